@@ -1,0 +1,7 @@
+# Warnings are errors in our own sources; the framework's module sources keep their own flags.
+set (TUVAK_WARNING_FLAGS -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor -Woverloaded-virtual
+     -Wno-missing-field-initializers -Werror)
+
+function (tuvak_strict_sources)
+    set_source_files_properties (${ARGN} PROPERTIES COMPILE_OPTIONS "${TUVAK_WARNING_FLAGS}")
+endfunction ()
