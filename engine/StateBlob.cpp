@@ -1,5 +1,7 @@
 #include "StateBlob.h"
 
+#include "StateBlobValidator.h"
+
 #include <cstdint>
 #include <cstring>
 #include <string_view>
@@ -25,9 +27,9 @@ enum Marker : uint8_t
 };
 
 // Reads the framework's binary value-tree form, checking every count and length against the data
-// before trusting it. With building on, it makes the same tree that the framework's reader makes,
-// several times faster: a state repeats a few dozen names some 20,000 times, so each name becomes an
-// identifier once instead of passing through the shared string pool each time.
+// again as it goes. It makes the same tree that the framework's reader makes, several times faster: a state
+// repeats a few dozen names some 20,000 times, so each name becomes an identifier once instead of passing
+// through the shared string pool each time.
 class Reader
 {
 public:
@@ -273,19 +275,9 @@ private:
 };
 } // namespace
 
-bool isWellFormedStateTree (const void* data, size_t sizeInBytes)
-{
-    if (data == nullptr || sizeInBytes == 0)
-        return false;
-
-    Reader reader (static_cast<const uint8_t*> (data), sizeInBytes, false);
-    juce::ValueTree unused;
-    return reader.tree (0, nullptr, unused);
-}
-
 juce::ValueTree readStateTree (const void* data, int sizeInBytes)
 {
-    if (data == nullptr || sizeInBytes <= 0)
+    if (sizeInBytes <= 0 || !StateBlobValidator::isSafeToRead (data, static_cast<size_t> (sizeInBytes)))
         return {};
 
     Reader reader (static_cast<const uint8_t*> (data), static_cast<size_t> (sizeInBytes), true);
