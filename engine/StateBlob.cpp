@@ -132,28 +132,12 @@ private:
 
     bool compressedInt (int64_t& result)
     {
-        if (remaining() < 1)
+        int value = 0;
+
+        if (!StateBlobValidator::readCompressedInt (position, end, value))
             return false;
 
-        const auto sizeByte = *position++;
-        const int numBytes = sizeByte & 0x7f;
-
-        if (numBytes > 4 || remaining() < static_cast<size_t> (numBytes))
-            return false;
-
-        uint32_t magnitude = 0;
-
-        for (int i = 0; i < numBytes; ++i)
-            magnitude |= static_cast<uint32_t> (position[i]) << (8 * i);
-
-        position += numBytes;
-
-        // The framework reads the magnitude as a signed int; one that does not fit is corrupt.
-        if (magnitude > 0x7fffffffu)
-            return false;
-
-        result =
-            (sizeByte & 0x80) != 0 ? -static_cast<int64_t> (magnitude) : static_cast<int64_t> (magnitude);
+        result = value;
         return true;
     }
 
