@@ -1,9 +1,17 @@
 #pragma once
 
+#include "BlockTiming.h"
+#include "FMVoice.h"
+#include "HandOverLock.h"
+#include "HolderStore.h"
+#include "LocalPlayHead.h"
+#include "TrackPlayer.h"
+
 #include <juce_audio_processors/juce_audio_processors.h>
 
 #include <array>
 #include <atomic>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -12,6 +20,11 @@ struct MTSClient;
 class KEPDrumAudioProcessor : public juce::AudioProcessor
 {
 public:
+    static constexpr int numPatterns = 16;
+    static constexpr int numTracks = 6;
+    static constexpr int numSteps = 16;
+    static constexpr int numStepValues = 11;
+
     KEPDrumAudioProcessor();
     ~KEPDrumAudioProcessor() override;
 
@@ -40,6 +53,29 @@ public:
 
     static BusesProperties makeBusesProperties();
 
+    // Pattern store accessors, all indices 0-based.
+    PatternValueHolder* getTrackMaskHolder (int pattern, int track);
+    PatternValueHolder* getTrackSettingHolder (int pattern, int track, int which); // 0 speed, 1 length
+    PatternValueHolder* getStepTimeHolder (int pattern, int track, int step);
+    PatternValueHolder* getStepSkipHolder (int pattern, int track, int step);
+    PatternValueHolder* getStepValueHolder (int pattern, int track, int step, int k);
+
+    // Pattern data <-> the "miscData" tree, and the live track speeds and lengths <-> one
+    // pattern's holders (a pattern outside 0 to 15 changes nothing).
+    void writePatternStore (juce::ValueTree& tree);
+    void readPatternStore (juce::ValueTree& tree);
+    void storeTrackSettings (int pattern);
+    void loadTrackSettings (int pattern);
+
+    // Moves the live track masks, speeds and lengths into the loaded pattern's holders as one
+    // hand-over with the audio thread, so that no pattern switch comes in between; returns the
+    // loaded pattern (-1 for none, when nothing is moved). For saves, pattern copies and the
+    // editor's teardown; never from the audio thread.
+    int storeLiveTrackValues();
+
+    // The generator of this processor's random skips.
+    juce::Random& getSkipRandom() noexcept { return skipRandom; }
+
     // Members shared with the editor and the audio thread; declaration order is construction order.
     MTSClient* mtsClient = nullptr;
     int numFactoryPrograms = 0;
@@ -55,9 +91,54 @@ public:
     juce::ValueTree patternClipboard;
     juce::ValueTree voiceClipboard;
     int currentProgramIndex = 0;
+    BlockTiming timing;
+    std::array<FMVoice, 6> voices;
+    std::array<TrackPlayer, 6> trackPlayers;
 
 private:
     juce::AudioProcessorValueTreeState parameters;
+    juce::ValueTree miscData;
+    HolderStore stepLockStore;
+    HolderStore stepTimeStore;
+    HolderStore stepSkipStore;
+    HolderStore trackMaskStore;
+    HolderStore trackSpeedLengthStore;
+
+public:
+    // The transport under the standalone wrapper; only the audio thread touches it.
+    LocalPlayHead localPlayHead;
+
+private:
+    // The live "ACTIVE TRACK" parameters, looked up once: the audio thread switches patterns
+    // through them and must not search by name.
+    std::array<juce::RangedAudioParameter*, 6> trackMaskParameters{};
+    std::array<juce::RangedAudioParameter*, 6> trackSpeedParameters{};
+    std::array<juce::RangedAudioParameter*, 6> trackLengthParameters{};
+
+    // The audio thread's own generator: the framework's shared one is not meant for it.
+    juce::Random skipRandom;
+
+    // Orders the state calls of the message thread and of hosts' own threads among themselves.
+    std::recursive_mutex stateMutex;
+    HandOverLock patternHandOver;
+
+    // Set by prepareToPlay; before it a block is silent.
+    bool prepared = false;
+
+    void buildPatternStore (juce::ValueTree& tree);
+    void switchPattern (int pattern);
+    void pointTrackPlayersAtLoadedPattern();
+    void followSelectedPattern();
+    void runLocalTransportStep();
+    void handleMidi (const juce::MidiBuffer& midi, bool standalone);
+    void handleNoteOn (int channel, int note, bool standalone);
+    void readBlockPosition (juce::AudioPlayHead* source);
+    void renderSamples (juce::AudioBuffer<float>& buffer, int numSamples);
+
+    // The block's position, when the play head gave a usable one.
+    bool blockHasPositions = false;
+    double blockStartPpq = 0.0;
+    double ppqPerSampleStep = 0.0;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (KEPDrumAudioProcessor)
 };
