@@ -2,17 +2,10 @@
 
 #include <juce_data_structures/juce_data_structures.h>
 
-#include <cstddef>
+// State blobs come from hosts, preset files and clipboards. They pass the blob check first; the
+// reader here then builds the tree itself, because the framework's reader spends most of a restore
+// looking every one of some 20,000 names up in its shared string pool.
 
-// State blobs come from hosts, preset files and clipboards, so they are checked before the
-// framework parses them: its reader trusts every count and length it finds, and a corrupt blob can
-// make it allocate gigabytes, recurse without end or stop on an assertion.
-
-// True when the bytes start with one complete value tree in the framework's binary form, with every
-// count and length inside the data, names that are non-empty UTF-8 and nesting of sane depth.
-// Bytes behind the tree are allowed.
-bool isWellFormedStateTree (const void* data, size_t sizeInBytes);
-
-// The value tree at the start of the bytes, or an invalid tree when they do not hold a
-// well-formed one.
+// The value tree at the start of the bytes (bytes behind it are ignored), or an invalid tree when
+// they do not hold a complete, well-formed one with non-empty UTF-8 names.
 juce::ValueTree readStateTree (const void* data, int sizeInBytes);

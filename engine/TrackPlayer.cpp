@@ -3,6 +3,7 @@
 #include "ConstantTables.h"
 #include "DrumVoiceBase.h"
 
+#include <array>
 #include <cmath>
 
 int TrackPlayer::truncatedWithin (float value, int lowest, int highest) noexcept
@@ -34,13 +35,14 @@ void TrackPlayer::setStepTables (const PatternValueHolder* values, const Pattern
     stepSkips = skips;
 }
 
-double TrackPlayer::remainder (double x, double y) noexcept
+namespace
 {
-    // With a whole quotient q below 2^29 and y a float or a small whole number, q * y is exact and
-    // so is x - q * y (its operands lie within a factor of two of each other), which makes the
-    // result fmod's exact one once q is corrected for the rounding of x / y.
+// x - q * y for a whole quotient q that is right or one off: with q below 2^29 and y a float or a
+// small whole number, q * y is exact and so is x - q * y (its operands lie within a factor of two of
+// each other), so once q is corrected the result is fmod's exact one.
+double remainderFromQuotient (double x, double y, double q) noexcept
+{
     constexpr double exactQuotientLimit = 536870912.0;
-    auto q = std::floor (x / y);
 
     if (!(q < exactQuotientLimit))
         return std::fmod (x, y);
@@ -53,6 +55,23 @@ double TrackPlayer::remainder (double x, double y) noexcept
         r = x - (q + 1.0) * y;
 
     return r;
+}
+
+// 1 / length for the track lengths 1 to 16, so that no sample divides by it.
+const std::array<double, 17> reciprocalLengths = []
+{
+    std::array<double, 17> table{};
+
+    for (size_t n = 1; n < table.size(); ++n)
+        table[n] = 1.0 / static_cast<double> (n);
+
+    return table;
+}();
+} // namespace
+
+double TrackPlayer::remainder (double x, double y) noexcept
+{
+    return remainderFromQuotient (x, y, std::floor (x / y));
 }
 
 void TrackPlayer::processSample (int sampleIndex)
@@ -94,10 +113,16 @@ void TrackPlayer::runStepLogic (double ppq, const PatternValueHolder* values, co
     const float stepLength = 4.0f / static_cast<float> (SpeedDivisions[static_cast<size_t> (speed - 1)]);
     const int length = truncatedWithin (lengthValue->load(), 1, 16);
 
-    const auto stepPosition = remainder (ppq / stepLength, static_cast<double> (length));
+    // One division per sample: the quotient of the steps so far also gives the phase in the step.
+    const auto stepLengthAsDouble = static_cast<double> (stepLength);
+    const double stepsSoFar = ppq / stepLengthAsDouble;
+    const auto stepPosition =
+        remainderFromQuotient (stepsSoFar, static_cast<double> (length),
+                               std::floor (stepsSoFar * reciprocalLengths[static_cast<size_t> (length)]));
     const int step = juce::jlimit (0, length - 1, static_cast<int> (stepPosition));
 
-    const float delay = times[step].getValue() * stepLength;
+    // Step values, Time and Skip hold their normalised value as their plain value.
+    const float delay = times[step].get() * stepLength;
     const auto offset = static_cast<float> (static_cast<double> (delay) * 0.99);
 
     if (!timing->transportRunning)
@@ -106,7 +131,7 @@ void TrackPlayer::runStepLogic (double ppq, const PatternValueHolder* values, co
         return;
     }
 
-    const double phase = remainder (ppq, static_cast<double> (stepLength));
+    const double phase = remainderFromQuotient (ppq, stepLengthAsDouble, std::floor (stepsSoFar));
 
     if (phase < offset || phase > static_cast<double> (offset) + triggerWindow)
     {
@@ -125,6 +150,6 @@ void TrackPlayer::runStepLogic (double ppq, const PatternValueHolder* values, co
     if ((mask & (1 << step)) == 0 || random == nullptr)
         return;
 
-    if (random->nextFloat() >= skips[step].getValue())
+    if (random->nextFloat() >= skips[step].get())
         voice->startHit (values + step * 11);
 }

@@ -36,9 +36,13 @@ TEST (StateBlob, ReadsWhatTheFrameworkWrites)
     auto blob = blobOf (tree);
     blob.append ("trailing bytes", 14); // behind the tree: ignored
 
-    EXPECT_TRUE (isWellFormedStateTree (blob.getData(), blob.getSize()));
     const auto read = readStateTree (blob.getData(), static_cast<int> (blob.getSize()));
     EXPECT_TRUE (read.isEquivalentTo (tree));
+    EXPECT_TRUE (read.isEquivalentTo (juce::ValueTree::readFromData (blob.getData(), blob.getSize())));
+    EXPECT_TRUE (read.getProperty ("int").isInt());
+    EXPECT_TRUE (read.getProperty ("big").isInt64());
+    EXPECT_TRUE (read.getProperty ("bytes").isBinaryData());
+    EXPECT_EQ (read.getProperty ("list").size(), 3);
 }
 
 TEST (StateBlob, RefusesWhatTheFrameworkWouldMisread)
@@ -74,7 +78,6 @@ TEST (StateBlob, RefusesWhatTheFrameworkWouldMisread)
 
     for (const auto& [what, data] : cases)
     {
-        EXPECT_FALSE (isWellFormedStateTree (data.data(), data.size())) << what;
         EXPECT_FALSE (readStateTree (data.data(), static_cast<int> (data.size())).isValid()) << what;
     }
 
