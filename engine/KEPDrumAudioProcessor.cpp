@@ -1,5 +1,6 @@
 #include "KEPDrumAudioProcessor.h"
 
+#include "BinaryData.h"
 #include "ConstantTables.h"
 #include "ParameterLayout.h"
 #include "PatternTreeNames.h"
@@ -67,7 +68,7 @@ KEPDrumAudioProcessor::BusesProperties KEPDrumAudioProcessor::makeBusesPropertie
     return buses;
 }
 
-KEPDrumAudioProcessor::KEPDrumAudioProcessor()
+KEPDrumAudioProcessor::KEPDrumAudioProcessor (StartState start)
     : juce::AudioProcessor (makeBusesProperties()),
       parameters (*this, nullptr, "Parameters", createParameterLayout())
 {
@@ -78,7 +79,7 @@ KEPDrumAudioProcessor::KEPDrumAudioProcessor()
     if (parameters.state.isValid())
         parameters.state.appendChild (miscData, nullptr);
 
-    // The factory program list is filled here.
+    buildFactoryPresetList();
 
     for (int n = 1; n <= numTracks; ++n)
     {
@@ -108,7 +109,12 @@ KEPDrumAudioProcessor::KEPDrumAudioProcessor()
     localBpmValue = parameters.getRawParameterValue ("LOCAL BPM");
     patternValue = parameters.getRawParameterValue ("PATTERN");
 
-    // The default factory program is restored here.
+    // Every new instance starts with the default program; the program shown stays the first.
+    int defaultProgramSize = 0;
+    const auto* defaultProgram = BinaryData::getNamedResource ("presetVA808_bin", defaultProgramSize);
+
+    if (start == StartState::defaultProgram && defaultProgram != nullptr && defaultProgramSize > 0)
+        setStateInformation (defaultProgram, defaultProgramSize);
 }
 
 KEPDrumAudioProcessor::~KEPDrumAudioProcessor()
@@ -243,32 +249,37 @@ void KEPDrumAudioProcessor::writePatternStore (juce::ValueTree& tree)
     for (int p = 0; p < numPatterns; ++p)
     {
         auto patternTree = tree.getOrCreateChildWithName (names.pattern[static_cast<size_t> (p)], nullptr);
+        writePattern (p, patternTree);
+    }
+}
 
-        for (int t = 0; t < numTracks; ++t)
+void KEPDrumAudioProcessor::writePattern (int p, juce::ValueTree& patternTree)
+{
+    const auto& names = PatternTreeNames::get();
+
+    for (int t = 0; t < numTracks; ++t)
+    {
+        const auto tIndex = static_cast<size_t> (t);
+        auto trackTree = patternTree.getOrCreateChildWithName (names.track[tIndex], nullptr);
+        trackTree.setProperty (names.mask[tIndex], getTrackMaskHolder (p, t)->getValue(), nullptr);
+        trackTree.setProperty (names.trackSpeed, getTrackSettingHolder (p, t, 0)->getValue(), nullptr);
+        trackTree.setProperty (names.trackLength, getTrackSettingHolder (p, t, 1)->getValue(), nullptr);
+
+        const auto* values = getStepValueHolder (p, t, 0, 0);
+
+        for (int s = 0; s < numSteps; ++s)
         {
-            const auto tIndex = static_cast<size_t> (t);
-            auto trackTree = patternTree.getOrCreateChildWithName (names.track[tIndex], nullptr);
-            trackTree.setProperty (names.mask[tIndex], getTrackMaskHolder (p, t)->getValue(), nullptr);
-            trackTree.setProperty (names.trackSpeed, getTrackSettingHolder (p, t, 0)->getValue(), nullptr);
-            trackTree.setProperty (names.trackLength, getTrackSettingHolder (p, t, 1)->getValue(), nullptr);
+            auto stepTree = trackTree.getOrCreateChildWithName (names.step[static_cast<size_t> (s)], nullptr);
 
-            const auto* values = getStepValueHolder (p, t, 0, 0);
+            for (int k = 0; k < numStepValues; ++k)
+                stepTree.setProperty (names.value[static_cast<size_t> (k)],
+                                      static_cast<double> (values[s * numStepValues + k].getValue()),
+                                      nullptr);
 
-            for (int s = 0; s < numSteps; ++s)
-            {
-                auto stepTree =
-                    trackTree.getOrCreateChildWithName (names.step[static_cast<size_t> (s)], nullptr);
-
-                for (int k = 0; k < numStepValues; ++k)
-                    stepTree.setProperty (names.value[static_cast<size_t> (k)],
-                                          static_cast<double> (values[s * numStepValues + k].getValue()),
-                                          nullptr);
-
-                stepTree.setProperty (names.time,
-                                      static_cast<double> (getStepTimeHolder (p, t, s)->getValue()), nullptr);
-                stepTree.setProperty (names.skip,
-                                      static_cast<double> (getStepSkipHolder (p, t, s)->getValue()), nullptr);
-            }
+            stepTree.setProperty (names.time, static_cast<double> (getStepTimeHolder (p, t, s)->getValue()),
+                                  nullptr);
+            stepTree.setProperty (names.skip, static_cast<double> (getStepSkipHolder (p, t, s)->getValue()),
+                                  nullptr);
         }
     }
 }
@@ -278,35 +289,36 @@ void KEPDrumAudioProcessor::readPatternStore (juce::ValueTree& tree)
     const auto& names = PatternTreeNames::get();
 
     for (int p = 0; p < numPatterns; ++p)
+        readPattern (p, tree.getChildWithName (names.pattern[static_cast<size_t> (p)]));
+}
+
+void KEPDrumAudioProcessor::readPattern (int p, const juce::ValueTree& patternTree)
+{
+    const auto& names = PatternTreeNames::get();
+
+    for (int t = 0; t < numTracks; ++t)
     {
-        const auto patternTree = tree.getChildWithName (names.pattern[static_cast<size_t> (p)]);
+        const auto tIndex = static_cast<size_t> (t);
+        const auto trackTree = patternTree.getChildWithName (names.track[tIndex]);
+        getTrackMaskHolder (p, t)->setValue (
+            storedNormalisedValue (trackTree.getProperty (names.mask[tIndex])));
+        getTrackSettingHolder (p, t, 0)->setValue (
+            storedNormalisedValue (trackTree.getProperty (names.trackSpeed)));
+        getTrackSettingHolder (p, t, 1)->setValue (
+            storedNormalisedValue (trackTree.getProperty (names.trackLength)));
 
-        for (int t = 0; t < numTracks; ++t)
+        auto* values = getStepValueHolder (p, t, 0, 0);
+
+        for (int s = 0; s < numSteps; ++s)
         {
-            const auto tIndex = static_cast<size_t> (t);
-            const auto trackTree = patternTree.getChildWithName (names.track[tIndex]);
-            getTrackMaskHolder (p, t)->setValue (
-                storedNormalisedValue (trackTree.getProperty (names.mask[tIndex])));
-            getTrackSettingHolder (p, t, 0)->setValue (
-                storedNormalisedValue (trackTree.getProperty (names.trackSpeed)));
-            getTrackSettingHolder (p, t, 1)->setValue (
-                storedNormalisedValue (trackTree.getProperty (names.trackLength)));
+            const auto stepTree = trackTree.getChildWithName (names.step[static_cast<size_t> (s)]);
 
-            auto* values = getStepValueHolder (p, t, 0, 0);
+            for (int k = 0; k < numStepValues; ++k)
+                values[s * numStepValues + k].setValue (
+                    storedNormalisedValue (stepTree.getProperty (names.value[static_cast<size_t> (k)])));
 
-            for (int s = 0; s < numSteps; ++s)
-            {
-                const auto stepTree = trackTree.getChildWithName (names.step[static_cast<size_t> (s)]);
-
-                for (int k = 0; k < numStepValues; ++k)
-                    values[s * numStepValues + k].setValue (
-                        storedNormalisedValue (stepTree.getProperty (names.value[static_cast<size_t> (k)])));
-
-                getStepTimeHolder (p, t, s)->setValue (
-                    storedNormalisedValue (stepTree.getProperty (names.time)));
-                getStepSkipHolder (p, t, s)->setValue (
-                    storedNormalisedValue (stepTree.getProperty (names.skip)));
-            }
+            getStepTimeHolder (p, t, s)->setValue (storedNormalisedValue (stepTree.getProperty (names.time)));
+            getStepSkipHolder (p, t, s)->setValue (storedNormalisedValue (stepTree.getProperty (names.skip)));
         }
     }
 }
@@ -786,9 +798,33 @@ bool KEPDrumAudioProcessor::hasEditor() const
     return true;
 }
 
+//==============================================================================
+// Factory programs
+
+void KEPDrumAudioProcessor::buildFactoryPresetList()
+{
+    static const std::string prefix{"preset"}, suffix{"_bin"};
+    factoryProgramNames.clear();
+
+    for (int i = 0; i < juce::jmin (BinaryData::namedResourceListSize, 50); ++i)
+    {
+        const std::string name{BinaryData::namedResourceList[i]};
+
+        if (name.empty())
+            break;
+
+        if (name.size() >= prefix.size() + suffix.size() && name.compare (0, prefix.size(), prefix) == 0 &&
+            name.compare (name.size() - suffix.size(), suffix.size(), suffix) == 0)
+            factoryProgramNames.push_back (
+                name.substr (prefix.size(), name.size() - prefix.size() - suffix.size()));
+    }
+
+    numFactoryPrograms = static_cast<int> (factoryProgramNames.size());
+}
+
 int KEPDrumAudioProcessor::getNumPrograms()
 {
-    // Hosts expect at least one program, even before the factory programs are listed.
+    // Hosts expect at least one program, even without any factory program.
     return juce::jmax (1, numFactoryPrograms);
 }
 
@@ -797,14 +833,99 @@ int KEPDrumAudioProcessor::getCurrentProgram()
     return currentProgramIndex;
 }
 
-void KEPDrumAudioProcessor::setCurrentProgram (int) {}
-
-const juce::String KEPDrumAudioProcessor::getProgramName (int)
+void KEPDrumAudioProcessor::setCurrentProgram (int index)
 {
-    return {};
+    currentProgramIndex = index;
+
+    if (index < 0 || index >= static_cast<int> (factoryProgramNames.size()))
+        return;
+
+    // Found by the program's current name: a renamed program no longer finds its resource.
+    const auto resourceName = "preset" + factoryProgramNames[static_cast<size_t> (index)] + "_bin";
+    int size = 0;
+    const auto* data = BinaryData::getNamedResource (resourceName.c_str(), size);
+
+    if (data == nullptr || size <= 0)
+        return;
+
+    currentPatternIndex = -1;
+    setStateInformation (data, size);
 }
 
-void KEPDrumAudioProcessor::changeProgramName (int, const juce::String&) {}
+const juce::String KEPDrumAudioProcessor::getProgramName (int index)
+{
+    if (index < 0 || index >= static_cast<int> (factoryProgramNames.size()))
+        return {};
+
+    return juce::String::fromUTF8 (factoryProgramNames[static_cast<size_t> (index)].c_str())
+        .replaceCharacter ('_', ' ');
+}
+
+void KEPDrumAudioProcessor::changeProgramName (int index, const juce::String& newName)
+{
+    if (index >= 0 && index < static_cast<int> (factoryProgramNames.size()))
+        factoryProgramNames[static_cast<size_t> (index)] = newName.toStdString();
+}
+
+//==============================================================================
+// Clipboard
+
+namespace
+{
+// The voice parameters in the order that the voice clipboard goes through them (Speed after
+// Release 2, as hosts list them), as indices into voiceParameterIdSuffixes.
+constexpr std::array<size_t, 11> voiceClipboardOrder{0, 1, 2, 3, 4, 6, 7, 8, 9, 5, 10};
+
+// The clipboard property of a voice parameter: its ID suffix without the leading blank.
+juce::Identifier voiceClipboardProperty (size_t k)
+{
+    return juce::String (voiceParameterIdSuffixes[k]).substring (1);
+}
+} // namespace
+
+void KEPDrumAudioProcessor::copyVoiceParameters (int voice, juce::ValueTree& target)
+{
+    if (!target.isValid())
+        return;
+
+    for (auto k : voiceClipboardOrder)
+        if (auto* parameter =
+                parameters.getParameter (voiceParameterId (voice + 1, voiceParameterIdSuffixes[k])))
+            target.setProperty (voiceClipboardProperty (k), static_cast<double> (parameter->getValue()),
+                                nullptr);
+}
+
+void KEPDrumAudioProcessor::pasteVoiceParameters (int voice, juce::ValueTree& source)
+{
+    for (auto k : voiceClipboardOrder)
+        if (auto* parameter =
+                parameters.getParameter (voiceParameterId (voice + 1, voiceParameterIdSuffixes[k])))
+            parameter->setValueNotifyingHost (
+                storedNormalisedValue (source.getProperty (voiceClipboardProperty (k), 0.0)));
+}
+
+void KEPDrumAudioProcessor::clearVoiceParameters (int voice)
+{
+    for (auto k : voiceClipboardOrder)
+        if (auto* parameter =
+                parameters.getParameter (voiceParameterId (voice + 1, voiceParameterIdSuffixes[k])))
+            parameter->setValueNotifyingHost (parameter->getDefaultValue());
+}
+
+void KEPDrumAudioProcessor::copyPattern (int pattern, juce::ValueTree& target)
+{
+    // The loaded pattern's masks, speeds and lengths live in the track parameters until a switch.
+    if (pattern == currentPatternIndex.load())
+        storeLiveTrackValues();
+
+    if (target.isValid())
+        writePattern (pattern, target);
+}
+
+void KEPDrumAudioProcessor::pastePattern (int pattern, juce::ValueTree& source)
+{
+    readPattern (pattern, source);
+}
 
 bool KEPDrumAudioProcessor::isBusesLayoutSupported (const BusesLayout& layouts) const
 {

@@ -25,7 +25,15 @@ public:
     static constexpr int numSteps = 16;
     static constexpr int numStepValues = 11;
 
-    KEPDrumAudioProcessor();
+    // What a new instance starts with: the default factory program, as hosts get it, or the layout
+    // defaults and the default pattern store, as when the image lacks that program.
+    enum class StartState
+    {
+        defaultProgram,
+        layoutDefaults
+    };
+
+    explicit KEPDrumAudioProcessor (StartState start = StartState::defaultProgram);
     ~KEPDrumAudioProcessor() override;
 
     const juce::String getName() const override;
@@ -66,6 +74,19 @@ public:
     void readPatternStore (juce::ValueTree& tree);
     void storeTrackSettings (int pattern);
     void loadTrackSettings (int pattern);
+
+    // Lists the factory programs: every resource named "preset" + name + "_bin", in table order.
+    void buildFactoryPresetList();
+
+    // The editor's Copy, Paste and Clear menus. A voice's eleven sound parameters go through the
+    // voice clipboard as normalised values under their ID suffixes, with host notification on
+    // paste and clear; a pattern goes through the pattern clipboard in the "miscData" layout of
+    // one pattern and is pasted into its holders silently. Voice 0 to 5, pattern 0 to 15.
+    void copyVoiceParameters (int voice, juce::ValueTree& target);
+    void pasteVoiceParameters (int voice, juce::ValueTree& source);
+    void clearVoiceParameters (int voice);
+    void copyPattern (int pattern, juce::ValueTree& target);
+    void pastePattern (int pattern, juce::ValueTree& source);
 
     // Moves the live track masks, speeds and lengths into the loaded pattern's holders as one
     // hand-over with the audio thread, so that no pattern switch comes in between; returns the
@@ -126,6 +147,8 @@ private:
     bool prepared = false;
 
     void buildPatternStore (juce::ValueTree& tree);
+    void writePattern (int pattern, juce::ValueTree& patternTree);
+    void readPattern (int pattern, const juce::ValueTree& patternTree);
     void switchPattern (int pattern);
     void pointTrackPlayersAtLoadedPattern();
     void followSelectedPattern();

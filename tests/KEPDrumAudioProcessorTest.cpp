@@ -164,27 +164,40 @@ juce::ValueTree treeOf (const juce::MemoryBlock& block)
     return juce::ValueTree::readFromData (block.getData(), block.getSize());
 }
 
+// One pattern's holders, in store order.
+std::vector<float> patternHolderValues (KEPDrumAudioProcessor& processor, int p)
+{
+    std::vector<float> values;
+
+    for (int t = 0; t < 6; ++t)
+    {
+        values.push_back (processor.getTrackMaskHolder (p, t)->getValue());
+        values.push_back (processor.getTrackSettingHolder (p, t, 0)->getValue());
+        values.push_back (processor.getTrackSettingHolder (p, t, 1)->getValue());
+
+        for (int s = 0; s < 16; ++s)
+        {
+            values.push_back (processor.getStepTimeHolder (p, t, s)->getValue());
+            values.push_back (processor.getStepSkipHolder (p, t, s)->getValue());
+
+            for (int k = 0; k < 11; ++k)
+                values.push_back (processor.getStepValueHolder (p, t, s, k)->getValue());
+        }
+    }
+
+    return values;
+}
+
 // Every holder's normalised value, in store order, and every host parameter's.
 std::vector<float> holderValues (KEPDrumAudioProcessor& processor)
 {
     std::vector<float> values;
 
     for (int p = 0; p < 16; ++p)
-        for (int t = 0; t < 6; ++t)
-        {
-            values.push_back (processor.getTrackMaskHolder (p, t)->getValue());
-            values.push_back (processor.getTrackSettingHolder (p, t, 0)->getValue());
-            values.push_back (processor.getTrackSettingHolder (p, t, 1)->getValue());
-
-            for (int s = 0; s < 16; ++s)
-            {
-                values.push_back (processor.getStepTimeHolder (p, t, s)->getValue());
-                values.push_back (processor.getStepSkipHolder (p, t, s)->getValue());
-
-                for (int k = 0; k < 11; ++k)
-                    values.push_back (processor.getStepValueHolder (p, t, s, k)->getValue());
-            }
-        }
+    {
+        const auto pattern = patternHolderValues (processor, p);
+        values.insert (values.end(), pattern.begin(), pattern.end());
+    }
 
     return values;
 }
@@ -267,7 +280,7 @@ TEST (KEPDrumAudioProcessor, PatternStoreSizesAndIndices)
 
 TEST (KEPDrumAudioProcessor, NewPatternStoreHoldsTheDefaults)
 {
-    KEPDrumAudioProcessor processor;
+    KEPDrumAudioProcessor processor (KEPDrumAudioProcessor::StartState::layoutDefaults);
 
     for (int p = 0; p < 16; ++p)
         for (int t = 0; t < 6; ++t)
@@ -299,7 +312,7 @@ TEST (KEPDrumAudioProcessor, NewPatternStoreHoldsTheDefaults)
 
 TEST (KEPDrumAudioProcessor, DefaultPatternTreeShape)
 {
-    KEPDrumAudioProcessor processor;
+    KEPDrumAudioProcessor processor (KEPDrumAudioProcessor::StartState::layoutDefaults);
     const auto state = processor.getParameterState().state;
     const auto misc = state.getChild (state.getNumChildren() - 1);
 
@@ -427,7 +440,7 @@ TEST (KEPDrumAudioProcessor, SaveCarriesTheLiveValuesOfTheLoadedPattern)
 
 TEST (KEPDrumAudioProcessor, SaveWithNoPatternLoadedCopiesNoLiveValue)
 {
-    KEPDrumAudioProcessor processor;
+    KEPDrumAudioProcessor processor (KEPDrumAudioProcessor::StartState::layoutDefaults);
     setPlain (processor, "ACTIVE TRACK 1 MASK", 0xffff);
     const auto tree = treeOf (saved (processor));
 
@@ -456,7 +469,7 @@ TEST (KEPDrumAudioProcessor, AnyRootTypeIsTakenAndKept)
 
 TEST (KEPDrumAudioProcessor, BlobsWithoutAWellFormedTreeChangeNothing)
 {
-    KEPDrumAudioProcessor reference;
+    KEPDrumAudioProcessor reference (KEPDrumAudioProcessor::StartState::layoutDefaults);
     const auto good = saved (reference);
     juce::MemoryBlock truncated (good.getData(), good.getSize() - 100);
     juce::MemoryBlock noise (4096);
@@ -475,7 +488,7 @@ TEST (KEPDrumAudioProcessor, BlobsWithoutAWellFormedTreeChangeNothing)
 
     for (const auto& [what, blob] : cases)
     {
-        KEPDrumAudioProcessor processor;
+        KEPDrumAudioProcessor processor (KEPDrumAudioProcessor::StartState::layoutDefaults);
         ScriptedPlayHead head;
         BlockRenderer renderer (processor, head);
         setPlain (processor, "PATTERN", 2.0f);
@@ -768,7 +781,7 @@ TEST (KEPDrumAudioProcessor, StepsSoundAtTheirSamples)
 
     for (const auto& c : cases)
     {
-        KEPDrumAudioProcessor processor;
+        KEPDrumAudioProcessor processor (KEPDrumAudioProcessor::StartState::layoutDefaults);
         useShortReleases (processor);
         setTrack (processor, 0, c.track, c.mask, c.speed, c.length);
 
@@ -844,7 +857,7 @@ TEST (KEPDrumAudioProcessor, MidiNotesHitVoicesOneToSix)
 
     for (const auto& c : cases)
     {
-        KEPDrumAudioProcessor processor;
+        KEPDrumAudioProcessor processor (KEPDrumAudioProcessor::StartState::layoutDefaults);
         ScriptedPlayHead head;
         BlockRenderer renderer (processor, head, 48000.0, 480);
 
@@ -875,7 +888,7 @@ TEST (KEPDrumAudioProcessor, MidiNotesHitVoicesOneToSix)
 
     for (const juce::uint8 velocity : {static_cast<juce::uint8> (1), static_cast<juce::uint8> (127)})
     {
-        KEPDrumAudioProcessor processor;
+        KEPDrumAudioProcessor processor (KEPDrumAudioProcessor::StartState::layoutDefaults);
         ScriptedPlayHead head;
         BlockRenderer renderer (processor, head, 48000.0, 480);
         renderer.render (480, midiOf ({juce::MidiMessage::noteOn (3, 60, velocity)}));
@@ -914,7 +927,7 @@ TEST (KEPDrumAudioProcessor, SoloAndMuteShapeOnlyTheMainMix)
         midiOf ({juce::MidiMessage::noteOn (1, 60, 1.0f), juce::MidiMessage::noteOn (2, 60, 1.0f)});
 
     {
-        KEPDrumAudioProcessor processor;
+        KEPDrumAudioProcessor processor (KEPDrumAudioProcessor::StartState::layoutDefaults);
         setPlain (processor, "VOICE2 SOLO", 1.0f);
         setPlain (processor, "VOICE2 TOGGLE", 0.0f);
         setPlain (processor, "VOICE2 PAN", 0.0f);
@@ -933,7 +946,7 @@ TEST (KEPDrumAudioProcessor, SoloAndMuteShapeOnlyTheMainMix)
     }
 
     {
-        KEPDrumAudioProcessor processor;
+        KEPDrumAudioProcessor processor (KEPDrumAudioProcessor::StartState::layoutDefaults);
         setPlain (processor, "VOICE1 TOGGLE", 0.0f);
         ScriptedPlayHead head;
         BlockRenderer renderer (processor, head, 48000.0, 480);
@@ -1162,4 +1175,299 @@ TEST (KEPDrumAudioProcessor, PluginIgnoresTransportRequestsAndMidiTransport)
 
     EXPECT_TRUE (processor.playRequested.load()) << "unread outside the standalone wrapper";
     EXPECT_FALSE (processor.localPlayHead.isPlaying());
+}
+
+//==============================================================================
+// Factory programs
+
+namespace
+{
+// The program table: every "preset" + name + "_bin" resource, "_" shown as " ".
+const char* const factoryProgramNames[] = {
+    "1 Taiko",    "Acid",        "Antimatter",     "Blank Slate",     "Buzz Cut",
+    "Chance",     "Chiptune",    "Divisions",      "FMHouse",         "Heist",
+    "House",      "IDMHop",      "Loopy",          "VA808",           "QD Click Clack",
+    "QD Plastik", "QD Poison",   "QD Tribal Ping", "QD Turbo Nutter", "Marching Robots",
+    "Plinky",     "Poly Ascend", "Punchy",         "Teikoku",         "Trance lead",
+    "Tuned",      "Vroom Vroom"};
+
+} // namespace
+
+TEST (KEPDrumAudioProcessor, ListsTheTwentySevenFactoryProgramsInTableOrder)
+{
+    KEPDrumAudioProcessor processor;
+
+    ASSERT_EQ (processor.getNumPrograms(), 27);
+    ASSERT_EQ (processor.numFactoryPrograms, 27);
+
+    for (int i = 0; i < 27; ++i)
+        EXPECT_EQ (processor.getProgramName (i), factoryProgramNames[i]) << "program " << i;
+
+    EXPECT_EQ (processor.factoryProgramNames[3], "Blank_Slate");
+}
+
+TEST (KEPDrumAudioProcessor, EveryProgramLoadsAStateThatKeepsItsRootType)
+{
+    KEPDrumAudioProcessor processor;
+
+    for (int i = 0; i < 27; ++i)
+    {
+        processor.stateRestored = false;
+        processor.currentPatternIndex = 4;
+        processor.setCurrentProgram (i);
+
+        EXPECT_EQ (processor.getCurrentProgram(), i);
+        EXPECT_TRUE (processor.stateRestored.load()) << factoryProgramNames[i];
+        EXPECT_EQ (processor.currentPatternIndex.load(), -1);
+
+        const auto state = treeOf (saved (processor));
+        const bool vst3Root = i == 2 || i == 3 || i == 5; // Antimatter, Blank_Slate, Chance
+        EXPECT_EQ (state.getType().toString(), vst3Root ? "VST3" : "Parameters") << factoryProgramNames[i];
+        EXPECT_EQ (state.getProperty ("version").toString(), "1.3.1");
+        EXPECT_EQ (state.getChildWithName ("miscData").getNumChildren(), 16);
+    }
+}
+
+TEST (KEPDrumAudioProcessor, StartsWithTheStateOfProgramThirteenWhileShowingProgramZero)
+{
+    KEPDrumAudioProcessor fresh;
+    KEPDrumAudioProcessor chosen;
+    chosen.setCurrentProgram (13);
+
+    EXPECT_EQ (fresh.getCurrentProgram(), 0);
+    EXPECT_EQ (fresh.getProgramName (13), "VA808");
+    EXPECT_TRUE (fresh.stateRestored.load());
+    EXPECT_EQ (parameterValues (fresh), parameterValues (chosen));
+    EXPECT_EQ (holderValues (fresh), holderValues (chosen));
+    EXPECT_EQ (treeOf (saved (fresh)).getType(), treeOf (saved (chosen)).getType());
+}
+
+TEST (KEPDrumAudioProcessor, RenamedProgramLoadsNothing)
+{
+    KEPDrumAudioProcessor processor;
+    const auto before = saved (processor);
+
+    processor.changeProgramName (5, "My Chance");
+    EXPECT_EQ (processor.getProgramName (5), "My Chance");
+
+    processor.stateRestored = false;
+    processor.setCurrentProgram (5);
+    EXPECT_EQ (processor.getCurrentProgram(), 5);
+    EXPECT_FALSE (processor.stateRestored.load());
+    EXPECT_EQ (saved (processor), before);
+}
+
+//==============================================================================
+// Clipboard
+
+namespace
+{
+// The voice clipboard's rows, in the order that copies, pastes and clears go through them.
+const char* const voiceClipboardRows[] = {"LEVEL", "PAN",      "FREQUENCY START", "FREQUENCY END", "RATIO",
+                                          "WAVE",  "FEEDBACK", "RELEASE1",        "RELEASE2",      "SPEED",
+                                          "ALGO"};
+
+juce::String voiceRowId (int voice, const char* row)
+{
+    return "VOICE" + juce::String (voice) + " " + row;
+}
+
+std::vector<juce::String> voiceRowIds (int voice)
+{
+    std::vector<juce::String> ids;
+
+    for (const auto* row : voiceClipboardRows)
+        ids.push_back (voiceRowId (voice, row));
+
+    return ids;
+}
+
+float normalisedOf (KEPDrumAudioProcessor& processor, const juce::String& id)
+{
+    return processor.getParameterState().getParameter (id)->getValue();
+}
+
+// Which parameters the host is told of, in order.
+struct NotifiedParameters : juce::AudioProcessorListener
+{
+    explicit NotifiedParameters (KEPDrumAudioProcessor& processorToWatch) : processor (processorToWatch)
+    {
+        processor.addListener (this);
+    }
+
+    ~NotifiedParameters() override { processor.removeListener (this); }
+
+    void audioProcessorParameterChanged (juce::AudioProcessor*, int index, float) override
+    {
+        if (auto* parameter = dynamic_cast<juce::RangedAudioParameter*> (processor.getParameters()[index]))
+            ids.push_back (parameter->getParameterID());
+    }
+
+    void audioProcessorChanged (juce::AudioProcessor*, const ChangeDetails&) override {}
+
+    KEPDrumAudioProcessor& processor;
+    std::vector<juce::String> ids;
+};
+
+} // namespace
+
+TEST (KEPDrumAudioProcessor, CopiedVoiceTwoPastesIntoVoiceFive)
+{
+    KEPDrumAudioProcessor processor; // "VA808": voice 2 is the snare, voice 5 the tom
+    setPlain (processor, "VOICE5 TOGGLE", 0.0f);
+    setPlain (processor, "VOICE5 SOLO", 1.0f);
+    juce::ValueTree clipboard ("clipboard");
+
+    processor.copyVoiceParameters (1, clipboard);
+
+    ASSERT_EQ (clipboard.getNumProperties(), 11);
+
+    for (int i = 0; i < 11; ++i)
+    {
+        EXPECT_EQ (clipboard.getPropertyName (i).toString(), voiceClipboardRows[i]);
+        EXPECT_EQ (static_cast<double> (clipboard.getProperty (voiceClipboardRows[i])),
+                   static_cast<double> (normalisedOf (processor, voiceRowId (2, voiceClipboardRows[i]))));
+    }
+
+    NotifiedParameters told (processor);
+    processor.pasteVoiceParameters (4, clipboard);
+
+    EXPECT_EQ (told.ids, voiceRowIds (5));
+
+    // The same values, up to the float round trip of the logarithmic ranges.
+    for (const auto* row : voiceClipboardRows)
+        EXPECT_NEAR (normalisedOf (processor, voiceRowId (5, row)),
+                     normalisedOf (processor, voiceRowId (2, row)), 1.0e-6f)
+            << row;
+
+    EXPECT_EQ (plainOf (processor, "VOICE5 TOGGLE"), 0.0f);
+    EXPECT_EQ (plainOf (processor, "VOICE5 SOLO"), 1.0f);
+}
+
+TEST (KEPDrumAudioProcessor, ClearedVoiceReturnsToTheLayoutDefaults)
+{
+    struct Expected
+    {
+        const char* row;
+        float plain;
+    };
+
+    const Expected defaults[] = {{"LEVEL", 0.5f},           {"PAN", 0.5f},      {"FREQUENCY START", 150.0f},
+                                 {"FREQUENCY END", 150.0f}, {"RATIO", 0.0f},    {"WAVE", 0.0f},
+                                 {"FEEDBACK", 0.0f},        {"RELEASE1", 0.1f}, {"RELEASE2", 0.1f},
+                                 {"SPEED", 0.0f},           {"ALGO", 0.0f}};
+    KEPDrumAudioProcessor processor; // "VA808": voice 1 is the kick
+
+    NotifiedParameters told (processor);
+    processor.clearVoiceParameters (0);
+
+    EXPECT_EQ (told.ids, voiceRowIds (1));
+
+    for (const auto& expected : defaults)
+        EXPECT_NEAR (plainOf (processor, voiceRowId (1, expected.row)), expected.plain, 1.0e-3f)
+            << expected.row;
+}
+
+TEST (KEPDrumAudioProcessor, PastesOfAbsentValuesGiveTheMinima)
+{
+    struct Expected
+    {
+        const char* row;
+        float plain;
+    };
+
+    const Expected minima[] = {{"LEVEL", 0.0f},
+                               {"PAN", 0.0f},
+                               {"FREQUENCY START", 20.0f},
+                               {"FREQUENCY END", 20.0f},
+                               {"RATIO", 0.0f},
+                               {"WAVE", 0.0f},
+                               {"FEEDBACK", 0.0f},
+                               {"RELEASE1", 0.010894869f},
+                               {"RELEASE2", 0.010894869f},
+                               {"SPEED", 0.0f},
+                               {"ALGO", 0.0f}};
+    KEPDrumAudioProcessor processor;
+    juce::ValueTree empty ("clipboard");
+
+    processor.pasteVoiceParameters (2, empty);
+    juce::ValueTree neverCopied;
+    processor.pasteVoiceParameters (3, neverCopied);
+
+    for (int voice : {3, 4})
+        for (const auto& expected : minima)
+            EXPECT_NEAR (plainOf (processor, voiceRowId (voice, expected.row)), expected.plain, 1.0e-5f)
+                << voice << " " << expected.row;
+
+    processor.pastePattern (3, empty);
+
+    for (int t = 0; t < 6; ++t)
+    {
+        EXPECT_EQ (processor.getTrackMaskHolder (3, t)->get(), 0.0f);
+        EXPECT_EQ (processor.getTrackSettingHolder (3, t, 0)->get(), 1.0f);
+        EXPECT_EQ (processor.getTrackSettingHolder (3, t, 1)->get(), 1.0f);
+    }
+
+    const auto values = patternHolderValues (processor, 3);
+    EXPECT_TRUE (std::all_of (values.begin(), values.end(), [] (float v) { return v == 0.0f; }));
+}
+
+TEST (KEPDrumAudioProcessor, CopyOfTheLoadedPatternCarriesItsLiveTrackValues)
+{
+    KEPDrumAudioProcessor processor;
+    ScriptedPlayHead head;
+    BlockRenderer renderer (processor, head);
+    renderer.render (512);
+    ASSERT_EQ (processor.currentPatternIndex.load(), 0);
+
+    setPlain (processor, "ACTIVE TRACK 1 MASK", 255.0f); // steps toggled in the editor
+    setPlain (processor, "ACTIVE TRACK 1 LENGTH", 5.0f);
+    const auto notLoaded = patternHolderValues (processor, 2);
+    juce::ValueTree clipboard ("clipboard");
+    juce::ValueTree other ("clipboard");
+
+    processor.copyPattern (0, clipboard);
+    processor.copyPattern (2, other);
+
+    const auto track1 = clipboard.getChildWithName ("track1");
+    EXPECT_EQ (static_cast<double> (track1.getProperty ("mask1")), static_cast<double> (255.0f / 65535.0f));
+    EXPECT_EQ (static_cast<double> (track1.getProperty ("tracklength")), static_cast<double> (4.0f / 15.0f));
+    EXPECT_EQ (processor.getTrackMaskHolder (0, 0)->get(), 255.0f);
+    EXPECT_EQ (processor.getTrackSettingHolder (0, 0, 1)->get(), 5.0f);
+
+    ASSERT_EQ (clipboard.getNumChildren(), 6);
+
+    for (const auto& track : clipboard)
+    {
+        ASSERT_EQ (track.getNumChildren(), 16);
+        EXPECT_EQ (track.getChild (15).getNumProperties(), 13);
+    }
+
+    // A pattern that is not loaded goes as its holders are.
+    EXPECT_EQ (patternHolderValues (processor, 2), notLoaded);
+    EXPECT_EQ (static_cast<double> (other.getChildWithName ("track6").getProperty ("mask6")),
+               static_cast<double> (processor.getTrackMaskHolder (2, 5)->getValue()));
+}
+
+TEST (KEPDrumAudioProcessor, PatternPastesAreSilentAndRepeatable)
+{
+    KEPDrumAudioProcessor processor; // "VA808": pattern C carries the cowbell
+    juce::ValueTree clipboard ("clipboard");
+    processor.copyPattern (2, clipboard);
+    const auto copied = patternHolderValues (processor, 2);
+    const auto parameters = parameterValues (processor);
+    processor.currentPatternIndex = 7;
+
+    NotifiedParameters told (processor);
+    processor.pastePattern (7, clipboard);
+    const auto once = patternHolderValues (processor, 7);
+    processor.pastePattern (7, clipboard);
+    processor.pastePattern (2, clipboard);
+
+    EXPECT_EQ (once, copied);
+    EXPECT_EQ (patternHolderValues (processor, 7), once);
+    EXPECT_EQ (patternHolderValues (processor, 2), copied);
+    EXPECT_TRUE (told.ids.empty());
+    EXPECT_EQ (parameterValues (processor), parameters);
+    EXPECT_EQ (processor.currentPatternIndex.load(), 7);
 }

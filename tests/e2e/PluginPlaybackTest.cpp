@@ -16,14 +16,19 @@ bool isSilent (const std::vector<float>& samples)
 }
 
 // The first block loads pattern 1 into the live track parameters; after it the host's edits stay.
+// A new instance plays the default program's pattern, so every track starts empty here.
 void loadPatternAndShortenReleases (juce::AudioPluginInstance& instance, BlockRenderer& renderer)
 {
     renderer.render (blockSize);
 
     for (int n = 1; n <= 6; ++n)
+    {
+        PluginHost::setPlain (instance, "Track " + juce::String (n), 0.0f);
+
         for (const char* release : {" Release 1", " Release 2"})
             if (auto* parameter = PluginHost::findParameter (instance, "Voice " + juce::String (n) + release))
                 parameter->setValueNotifyingHost (0.0f);
+    }
 }
 } // namespace
 
@@ -111,8 +116,8 @@ TEST (PluginPlayback, HostStateRoundTripRestoresPatternsAndParameters)
     BlockRenderer renderer (*target, head, sampleRate, blockSize);
     renderer.render (blockSize); // the restored pattern is loaded into the live parameters
 
-    EXPECT_EQ (PluginHost::findParameter (*target, "Track 3")->getText (
-                   PluginHost::findParameter (*target, "Track 3")->getValue(), 100),
+    EXPECT_EQ (PluginHost::findParameter (*target, "Track 3")
+                   ->getText (PluginHost::findParameter (*target, "Track 3")->getValue(), 100),
                juce::String (0x1234));
     EXPECT_NEAR (PluginHost::findParameter (*target, "Voice 5 Level")->getValue(), 0.25f, 1.0e-6);
 }
