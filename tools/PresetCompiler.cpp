@@ -20,7 +20,6 @@ constexpr int skipIndex = 12;
 constexpr int numStepValues = 13;
 constexpr int ratioIndex = 4;
 constexpr int waveIndex = 6;
-constexpr int algorithmIndex = 10;
 
 // The shortest release that the release parameters' mapping can give: a shorter value would be
 // read back as this one, so the sources must not pretend otherwise.
