@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Fresh machine to every test: packages, the test build (framework assertions logged and
 # failing), all tests under a virtual display, then the same suite under AddressSanitizer and
-# UndefinedBehaviorSanitizer; then the Windows plug-in, cross-compiled, and its tests under Wine.
+# UndefinedBehaviorSanitizer and the thread tests under ThreadSanitizer; then the fuzzer; then the
+# Windows plug-in, cross-compiled, and its tests under Wine.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -21,6 +22,11 @@ run_suite build-tests -DCMAKE_BUILD_TYPE=Release
 
 if [ "${TUVAK_SKIP_SANITIZERS:-}" != "1" ]; then
     run_suite build-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTUVAK_SANITIZE=ON
+
+    # ThreadSanitizer needs only the thread tests: that binary alone, run by its label.
+    cmake -S . -B build-tsan -G Ninja -DTUVAK_TESTS=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTUVAK_TSAN=ON
+    cmake --build build-tsan --target TuvakThreadTests -j "$jobs"
+    (cd build-tsan && ctest --output-on-failure -L threads -j "$jobs")
 fi
 
 if [ "${TUVAK_SKIP_FUZZ:-}" != "1" ]; then
