@@ -47,7 +47,8 @@ std::unique_ptr<juce::AudioPluginInstance> PluginHost::createInstance (double sa
     return instance;
 }
 
-juce::AudioProcessorParameter* PluginHost::findParameter (juce::AudioPluginInstance& instance, const juce::String& name)
+juce::AudioProcessorParameter* PluginHost::findParameter (juce::AudioPluginInstance& instance,
+                                                          const juce::String& name)
 {
     for (auto* parameter : instance.getParameters())
         if (parameter->getName (100) == name)
@@ -61,4 +62,30 @@ void PluginHost::setPlain (juce::AudioPluginInstance& instance, const juce::Stri
 {
     if (auto* parameter = findParameter (instance, name))
         parameter->setValueNotifyingHost (parameter->getValueForText (juce::String (plain)));
+}
+
+void PluginHost::setEveryParameter (juce::AudioPluginInstance& instance, float normalised)
+{
+    // All but the bypass switch that the framework's wrapper adds: bypassed, nothing of ours runs.
+    for (auto* parameter : instance.getParameters())
+        if (parameter->getName (100) != "Bypass")
+            parameter->setValueNotifyingHost (normalised);
+}
+
+void PluginHost::shortenReleases (juce::AudioPluginInstance& instance)
+{
+    for (int n = 1; n <= 6; ++n)
+        for (const char* release : {" Release 1", " Release 2"})
+            if (auto* parameter = findParameter (instance, "Voice " + juce::String (n) + release))
+                parameter->setValueNotifyingHost (0.0f);
+}
+
+juce::MidiBuffer PluginHost::noteOnEveryVoice (int note)
+{
+    juce::MidiBuffer midi;
+
+    for (int channel = 1; channel <= 6; ++channel)
+        midi.addEvent (juce::MidiMessage::noteOn (channel, note, static_cast<juce::uint8> (100)), 0);
+
+    return midi;
 }

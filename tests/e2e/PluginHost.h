@@ -26,4 +26,14 @@ public:
 
     // Sets a parameter as a host's automation would, from its plain value.
     static void setPlain (juce::AudioPluginInstance& instance, const juce::String& name, float plain);
+
+    // Sets every parameter the instance shows, the program included, to one normalised value; the
+    // bypass switch stays off.
+    static void setEveryParameter (juce::AudioPluginInstance& instance, float normalised);
+
+    // Both releases of every voice at their shortest, so that hits stay apart on the outputs.
+    static void shortenReleases (juce::AudioPluginInstance& instance);
+
+    // A note-on for each voice, on MIDI channels 1 to 6, at sample 0.
+    static juce::MidiBuffer noteOnEveryVoice (int note = 60);
 };

@@ -20,15 +20,10 @@ bool isSilent (const std::vector<float>& samples)
 void loadPatternAndShortenReleases (juce::AudioPluginInstance& instance, BlockRenderer& renderer)
 {
     renderer.render (blockSize);
+    PluginHost::shortenReleases (instance);
 
     for (int n = 1; n <= 6; ++n)
-    {
         PluginHost::setPlain (instance, "Track " + juce::String (n), 0.0f);
-
-        for (const char* release : {" Release 1", " Release 2"})
-            if (auto* parameter = PluginHost::findParameter (instance, "Voice " + juce::String (n) + release))
-                parameter->setValueNotifyingHost (0.0f);
-    }
 }
 } // namespace
 

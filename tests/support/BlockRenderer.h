@@ -4,6 +4,9 @@
 
 #include <juce_audio_processors/juce_audio_processors.h>
 
+#include <cmath>
+#include <limits>
+#include <string>
 #include <vector>
 
 // Drives any processor, our own or a hosted instance of the built plug-in, as a host does: blocks
@@ -23,6 +26,30 @@ public:
     }
 
     ~BlockRenderer() { processor.setPlayHead (nullptr); }
+
+    // Prepares again, as a host does when its rate or block size changes between blocks: optionally
+    // releasing first, then prepareToPlay; the play head keeps its position.
+    void prepare (double newSampleRate, int newBlockSize, bool releaseFirst = false)
+    {
+        if (releaseFirst)
+            processor.releaseResources();
+
+        sampleRate = newSampleRate;
+        blockSize = newBlockSize;
+        processor.prepareToPlay (sampleRate, blockSize);
+    }
+
+    // Renders blocks of these sizes in turn, the MIDI going into the first.
+    void renderBlocks (const std::vector<int>& lengths, const juce::MidiBuffer& firstBlockMidi = {})
+    {
+        auto midi = firstBlockMidi;
+
+        for (const int length : lengths)
+        {
+            renderBlock (length, midi);
+            midi.clear();
+        }
+    }
 
     BlockRenderer (const BlockRenderer&) = delete;
     BlockRenderer& operator= (const BlockRenderer&) = delete;
@@ -47,7 +74,13 @@ public:
     {
         const int channels = juce::jmax (1, processor.getTotalNumOutputChannels());
         juce::AudioBuffer<float> buffer (channels, length);
-        buffer.clear();
+
+        // Not a number wherever the processor writes nothing, when asked; silence otherwise.
+        for (int ch = 0; ch < channels; ++ch)
+            juce::FloatVectorOperations::fill (buffer.getWritePointer (ch),
+                                               poisonBuffers ? std::numeric_limits<float>::quiet_NaN() : 0.0f,
+                                               length);
+
         processor.processBlock (buffer, midi);
 
         if (output.size() < static_cast<size_t> (channels))
@@ -62,6 +95,32 @@ public:
     }
 
     const std::vector<float>& channel (int index) const { return output.at (static_cast<size_t> (index)); }
+
+    // The first kept sample that is not a number, infinite or subnormal, described; empty when there
+    // is none. Subnormal output means the processor let denormals through.
+    std::string firstBadSample() const
+    {
+        for (size_t ch = 0; ch < output.size(); ++ch)
+            for (size_t i = 0; i < output[ch].size(); ++i)
+            {
+                const float s = output[ch][i];
+
+                if (!std::isfinite (s) || std::fpclassify (s) == FP_SUBNORMAL)
+                    return "channel " + std::to_string (ch) + ", sample " + std::to_string (i) + ": " +
+                           std::to_string (s);
+            }
+
+        return {};
+    }
+
+    bool isSilent (int channelIndex) const
+    {
+        for (const float s : channel (channelIndex))
+            if (s != 0.0f)
+                return false;
+
+        return true;
+    }
 
     // Sample indices where a hit starts on a channel: a sound after at least a short stretch of
     // exact silence (a finished voice gives exact zeros; a sounding one crosses zero only briefly).
@@ -92,7 +151,10 @@ public:
 
     juce::AudioProcessor& processor;
     ScriptedPlayHead& playHead;
-    const double sampleRate;
-    const int blockSize;
+    double sampleRate;
+    int blockSize;
     std::vector<std::vector<float>> output;
+
+    // Fill each block's buffer with NaN before processing, so that an unwritten sample shows.
+    bool poisonBuffers = false;
 };

@@ -3,7 +3,8 @@
 #include <juce_audio_basics/juce_audio_basics.h>
 
 // A host transport for tests: a tempo, a position and the playing flag, moved on by each rendered
-// block as a host would, from the sample count. It can also answer with no position at all.
+// block as a host would, from the sample count. It can also answer with no position at all, or
+// leave the tempo or the musical position out of it.
 class ScriptedPlayHead : public juce::AudioPlayHead
 {
 public:
@@ -22,7 +23,23 @@ public:
         if (!answers)
             return {};
 
-        return info;
+        auto reported = info;
+
+        if (!givesTempo)
+            reported.setBpm ({});
+
+        if (!givesPosition)
+            reported.setPpqPosition ({});
+
+        return reported;
+    }
+
+    // Back to the start of the song, or to another position, with the sample count from 0.
+    void restart (double ppq = 0.0)
+    {
+        startPpq = ppq;
+        info.setTimeInSamples (0);
+        info.setPpqPosition (ppq);
     }
 
     // After a block of numSamples at sampleRate.
@@ -36,5 +53,9 @@ public:
 
     double startPpq;
     PositionInfo info;
+
+    // Whether it gives a position at all, and in it a tempo and a musical position.
     bool answers = true;
+    bool givesTempo = true;
+    bool givesPosition = true;
 };
