@@ -76,3 +76,34 @@ static void processSixBusyTracks (benchmark::State& state)
 }
 
 BENCHMARK (processSixBusyTracks)->Arg (32)->Arg (256)->Arg (2048)->Unit (benchmark::kMicrosecond);
+
+// A block of 32 samples that switches pattern, against the same block without a switch: the
+// difference is what a switch costs (the live track values of two patterns moved between the host
+// parameters and the holders, every listener told).
+static void processBlocksSwitchingPattern (benchmark::State& state)
+{
+    juce::ScopedJuceInitialiser_GUI juce;
+    constexpr int blockSize = 32;
+    const bool switching = state.range (0) != 0;
+    auto processor = std::make_unique<KEPDrumAudioProcessor>();
+    RunningPlayHead playHead;
+    processor->setPlayHead (&playHead);
+    processor->prepareToPlay (48000.0, blockSize);
+    juce::AudioBuffer<float> buffer (14, blockSize);
+    juce::MidiBuffer midi;
+    int pattern = 0;
+
+    for (auto _ : state)
+    {
+        if (switching)
+            setPlain (*processor, "PATTERN", static_cast<float> (pattern = (pattern + 1) % 16));
+
+        processor->processBlock (buffer, midi);
+        playHead.advance (blockSize);
+        benchmark::DoNotOptimize (buffer.getReadPointer (0));
+    }
+
+    processor->setPlayHead (nullptr);
+}
+
+BENCHMARK (processBlocksSwitchingPattern)->Arg (0)->Arg (1)->Unit (benchmark::kMicrosecond);
