@@ -488,19 +488,28 @@ void KEPDrumAudioProcessor::switchPattern (int pattern)
 
 void KEPDrumAudioProcessor::followSelectedPattern()
 {
-    const float selected = patternValue->load();
-
-    if (selected == static_cast<float> (currentPatternIndex.load()))
+    if (patternValue->load() == static_cast<float> (currentPatternIndex.load()))
         return;
 
     // A save, restore or copy is moving pattern values right now: switch in the next block.
     if (!patternHandOver.tryLock())
         return;
 
-    switchPattern (TrackPlayer::truncatedWithin (selected, 0, numPatterns - 1));
-    pointTrackPlayersAtLoadedPattern();
+    // Read again under the hand-over: a restore that ended in between has replaced the selection
+    // too, and the block must load the restored one, not the one selected before it.
+    const float selected = patternValue->load();
+    const bool switching = selected != static_cast<float> (currentPatternIndex.load());
+
+    if (switching)
+    {
+        switchPattern (TrackPlayer::truncatedWithin (selected, 0, numPatterns - 1));
+        pointTrackPlayersAtLoadedPattern();
+    }
+
     patternHandOver.unlock();
-    patternChanged = true;
+
+    if (switching)
+        patternChanged = true;
 }
 
 void KEPDrumAudioProcessor::runLocalTransportStep()
