@@ -1,6 +1,7 @@
 #include "KEPDrumAudioProcessor.h"
 
 #include "ParameterLayout.h"
+#include "StateBlobValidator.h"
 #include "platform/MtsClient.h"
 
 KEPDrumAudioProcessor::BusesProperties KEPDrumAudioProcessor::makeBusesProperties()
@@ -102,7 +103,12 @@ void KEPDrumAudioProcessor::getStateInformation (juce::MemoryBlock& destData)
 
 void KEPDrumAudioProcessor::setStateInformation (const void* data, int sizeInBytes)
 {
-    auto tree = juce::ValueTree::readFromData (data, static_cast<size_t> (juce::jmax (0, sizeInBytes)));
+    const auto size = static_cast<size_t> (juce::jmax (0, sizeInBytes));
+
+    if (! StateBlobValidator::isSafeToRead (data, size))
+        return;
+
+    auto tree = juce::ValueTree::readFromData (data, size);
 
     if (tree.isValid())
         parameters.replaceState (tree);

@@ -1,13 +1,24 @@
 #!/usr/bin/env bash
 # Fresh machine to every test: packages, the test build (framework assertions logged and
-# failing), then all tests under a virtual display.
+# failing), all tests under a virtual display, then the same suite under AddressSanitizer and
+# UndefinedBehaviorSanitizer.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 scripts/setup.sh
 
-cmake -S . -B build-tests -G Ninja -DCMAKE_BUILD_TYPE=Release -DTUVAK_TESTS=ON
-cmake --build build-tests -j "$(nproc)"
+jobs="$(nproc)"
 
-cd build-tests
-xvfb-run -a -s "-screen 0 1920x1080x24" ctest --output-on-failure -j "$(nproc)"
+run_suite() {
+    local dir="$1"
+    shift
+    cmake -S . -B "$dir" -G Ninja -DTUVAK_TESTS=ON "$@"
+    cmake --build "$dir" -j "$jobs"
+    (cd "$dir" && xvfb-run -a -s "-screen 0 1920x1080x24" ctest --output-on-failure -j "$jobs")
+}
+
+run_suite build-tests -DCMAKE_BUILD_TYPE=Release
+
+if [ "${TUVAK_SKIP_SANITIZERS:-}" != "1" ]; then
+    run_suite build-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTUVAK_SANITIZE=ON
+fi
