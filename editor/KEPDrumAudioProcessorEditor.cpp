@@ -1,7 +1,7 @@
 #include "KEPDrumAudioProcessorEditor.h"
 
 KEPDrumAudioProcessorEditor::KEPDrumAudioProcessorEditor (KEPDrumAudioProcessor& owner)
-    : juce::AudioProcessorEditor (owner), processor (owner)
+    : juce::AudioProcessorEditor (owner)
 {
     setResizable (true, true);
     getConstrainer()->setFixedAspectRatio (4.0 / 3.0);

@@ -14,7 +14,5 @@ public:
     void resized() override;
 
 private:
-    KEPDrumAudioProcessor& processor;
-
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (KEPDrumAudioProcessorEditor)
 };

@@ -22,3 +22,7 @@ run_suite build-tests -DCMAKE_BUILD_TYPE=Release
 if [ "${TUVAK_SKIP_SANITIZERS:-}" != "1" ]; then
     run_suite build-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTUVAK_SANITIZE=ON
 fi
+
+if [ "${TUVAK_SKIP_FUZZ:-}" != "1" ]; then
+    scripts/fuzz.sh
+fi

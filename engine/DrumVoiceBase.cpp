@@ -1,0 +1,3 @@
+#include "DrumVoiceBase.h"
+
+DrumVoiceBase::~DrumVoiceBase() = default;
