@@ -118,27 +118,38 @@ void FMVoice::startHit (const float* stepValues)
         carrier.setFrequency (currentValues[frequencyStart]);
         modulator.setFrequency (currentValues[frequencyStart]);
     }
+
+    advanceModulator();
+}
+
+void FMVoice::advanceModulator() noexcept
+{
+    if (pitchSweeps)
+        modulator.setFrequency (pitchEnvelope.tick() * sweepSpan + currentValues[frequencyEnd]);
+    modulator.tickWithFeedback();
 }
 
 void FMVoice::renderNextSample()
 {
+    // An envelope value e times an oscillator's output s / 32768 equals (e / 32768) × s, exactly: both
+    // scalings by 2^-15 are exact (a non-zero envelope value is at least 2^-58, so e / 32768 is a
+    // normal float), and either way the product is rounded once. Taking the table value shortens the
+    // work that waits for the oscillators.
+    constexpr float scaledToOutput = 1.0f / 32768.0f;
+
+    // The modulator is already at this sample, with this sample's pitch.
     if (pitchSweeps)
-    {
-        const float pitch = pitchEnvelope.tick() * sweepSpan + currentValues[frequencyEnd];
-        carrier.setFrequency (pitch);
-        modulator.setFrequencyFrom (carrier);
-    }
+        carrier.setFrequencyFrom (modulator);
 
     float out = 0.0f;
 
     if (frequencyModulation)
     {
-        // The carrier's tick: the modulator first, then the carrier modulated by it.
+        // The carrier, modulated by the modulator's output for this sample.
         carrier.setAmount (static_cast<double> (fmEnvelope.tick()));
-        modulator.tickWithFeedback();
         carrier.tickModulatedBy (modulator);
         const float a = ampEnvelope.tick();
-        out = a * carrier.getOutput();
+        out = a * scaledToOutput * static_cast<float> (carrier.getTableValue());
 
         if (a == 0.0f)
             finished = true;
@@ -146,10 +157,10 @@ void FMVoice::renderNextSample()
     else
     {
         carrier.tickUnmodulated();
-        modulator.tickWithFeedback();
         const float a = ampEnvelope.tick();
         const float f = fmEnvelope.tick();
-        out = f * modulator.getOutput() + a * carrier.getOutput();
+        out = f * scaledToOutput * static_cast<float> (modulator.getTableValue()) +
+              a * scaledToOutput * static_cast<float> (carrier.getTableValue());
 
         if (a == 0.0f && f == 0.0f)
             finished = true;
@@ -158,4 +169,6 @@ void FMVoice::renderNextSample()
     // Linear pan.
     outL = leftPan * (out * gain);
     outR = currentValues[pan] * (out * gain);
+
+    advanceModulator();
 }

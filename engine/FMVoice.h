@@ -61,4 +61,9 @@ private:
     float leftPan = 0.0f;
 
     void resetOscillators (bool modulated) noexcept;
+
+    // The modulator depends only on itself and the pitch, so it runs one sample ahead: its output for
+    // the coming sample is ready when rendering starts, and working out the next one overlaps with
+    // the carrier's work. The results are the same as in step.
+    void advanceModulator() noexcept;
 };

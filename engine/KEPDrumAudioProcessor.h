@@ -1,9 +1,17 @@
 #pragma once
 
+#include "BlockTiming.h"
+#include "FMVoice.h"
+#include "HandOverLock.h"
+#include "HolderStore.h"
+#include "LocalPlayHead.h"
+#include "TrackPlayer.h"
+
 #include <juce_audio_processors/juce_audio_processors.h>
 
 #include <array>
 #include <atomic>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -12,7 +20,20 @@ struct MTSClient;
 class KEPDrumAudioProcessor : public juce::AudioProcessor
 {
 public:
-    KEPDrumAudioProcessor();
+    static constexpr int numPatterns = 16;
+    static constexpr int numTracks = 6;
+    static constexpr int numSteps = 16;
+    static constexpr int numStepValues = 11;
+
+    // What a new instance starts with: the default factory program, as hosts get it, or the layout
+    // defaults and the default pattern store, as when the image lacks that program.
+    enum class StartState
+    {
+        defaultProgram,
+        layoutDefaults
+    };
+
+    explicit KEPDrumAudioProcessor (StartState start = StartState::defaultProgram);
     ~KEPDrumAudioProcessor() override;
 
     const juce::String getName() const override;
@@ -40,6 +61,42 @@ public:
 
     static BusesProperties makeBusesProperties();
 
+    // Pattern store accessors, all indices 0-based.
+    PatternValueHolder* getTrackMaskHolder (int pattern, int track);
+    PatternValueHolder* getTrackSettingHolder (int pattern, int track, int which); // 0 speed, 1 length
+    PatternValueHolder* getStepTimeHolder (int pattern, int track, int step);
+    PatternValueHolder* getStepSkipHolder (int pattern, int track, int step);
+    PatternValueHolder* getStepValueHolder (int pattern, int track, int step, int k);
+
+    // Pattern data <-> the "miscData" tree, and the live track speeds and lengths <-> one
+    // pattern's holders (a pattern outside 0 to 15 changes nothing).
+    void writePatternStore (juce::ValueTree& tree);
+    void readPatternStore (juce::ValueTree& tree);
+    void storeTrackSettings (int pattern);
+    void loadTrackSettings (int pattern);
+
+    // Lists the factory programs: every resource named "preset" + name + "_bin", in table order.
+    void buildFactoryPresetList();
+
+    // The editor's Copy, Paste and Clear menus. A voice's eleven sound parameters go through the
+    // voice clipboard as normalised values under their ID suffixes, with host notification on
+    // paste and clear; a pattern goes through the pattern clipboard in the "miscData" layout of
+    // one pattern and is pasted into its holders silently. Voice 0 to 5, pattern 0 to 15.
+    void copyVoiceParameters (int voice, juce::ValueTree& target);
+    void pasteVoiceParameters (int voice, juce::ValueTree& source);
+    void clearVoiceParameters (int voice);
+    void copyPattern (int pattern, juce::ValueTree& target);
+    void pastePattern (int pattern, juce::ValueTree& source);
+
+    // Moves the live track masks, speeds and lengths into the loaded pattern's holders as one
+    // hand-over with the audio thread, so that no pattern switch comes in between; returns the
+    // loaded pattern (-1 for none, when nothing is moved). For saves, pattern copies and the
+    // editor's teardown; never from the audio thread.
+    int storeLiveTrackValues();
+
+    // The generator of this processor's random skips.
+    juce::Random& getSkipRandom() noexcept { return skipRandom; }
+
     // Members shared with the editor and the audio thread; declaration order is construction order.
     MTSClient* mtsClient = nullptr;
     int numFactoryPrograms = 0;
@@ -55,9 +112,56 @@ public:
     juce::ValueTree patternClipboard;
     juce::ValueTree voiceClipboard;
     int currentProgramIndex = 0;
+    BlockTiming timing;
+    std::array<FMVoice, 6> voices;
+    std::array<TrackPlayer, 6> trackPlayers;
 
 private:
     juce::AudioProcessorValueTreeState parameters;
+    juce::ValueTree miscData;
+    HolderStore stepLockStore;
+    HolderStore stepTimeStore;
+    HolderStore stepSkipStore;
+    HolderStore trackMaskStore;
+    HolderStore trackSpeedLengthStore;
+
+public:
+    // The transport under the standalone wrapper; only the audio thread touches it.
+    LocalPlayHead localPlayHead;
+
+private:
+    // The live "ACTIVE TRACK" parameters, looked up once: the audio thread switches patterns
+    // through them and must not search by name.
+    std::array<juce::RangedAudioParameter*, 6> trackMaskParameters{};
+    std::array<juce::RangedAudioParameter*, 6> trackSpeedParameters{};
+    std::array<juce::RangedAudioParameter*, 6> trackLengthParameters{};
+
+    // The audio thread's own generator: the framework's shared one is not meant for it.
+    juce::Random skipRandom;
+
+    // Orders the state calls of the message thread and of hosts' own threads among themselves.
+    std::recursive_mutex stateMutex;
+    HandOverLock patternHandOver;
+
+    // Set by prepareToPlay; before it a block is silent.
+    bool prepared = false;
+
+    void buildPatternStore (juce::ValueTree& tree);
+    void writePattern (int pattern, juce::ValueTree& patternTree);
+    void readPattern (int pattern, const juce::ValueTree& patternTree);
+    void switchPattern (int pattern);
+    void pointTrackPlayersAtLoadedPattern();
+    void followSelectedPattern();
+    void runLocalTransportStep();
+    void handleMidi (const juce::MidiBuffer& midi, bool standalone);
+    void handleNoteOn (int channel, int note, bool standalone);
+    void readBlockPosition (juce::AudioPlayHead* source);
+    void renderSamples (juce::AudioBuffer<float>& buffer, int numSamples);
+
+    // The block's position, when the play head gave a usable one.
+    bool blockHasPositions = false;
+    double blockStartPpq = 0.0;
+    double ppqPerSampleStep = 0.0;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (KEPDrumAudioProcessor)
 };

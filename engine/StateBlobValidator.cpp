@@ -49,15 +49,15 @@ bool StateBlobValidator::readString (bool& isEmpty)
     return false; // cut off inside a string
 }
 
-bool StateBlobValidator::readCompressedInt (int& value)
+bool StateBlobValidator::readCompressedInt (const uint8_t*& cursor, const uint8_t* end, int& value)
 {
-    if (remaining() < 1)
+    if (end - cursor < 1)
         return false;
 
     const uint8_t sizeByte = *cursor++;
     const int numBytes = sizeByte & 0x7f;
 
-    if (numBytes > 4 || remaining() < static_cast<size_t> (numBytes))
+    if (numBytes > 4 || end - cursor < numBytes)
         return false;
 
     uint32_t magnitude = 0;
@@ -72,6 +72,11 @@ bool StateBlobValidator::readCompressedInt (int& value)
 
     value = (sizeByte & 0x80) != 0 ? -static_cast<int> (magnitude) : static_cast<int> (magnitude);
     return true;
+}
+
+bool StateBlobValidator::readCompressedInt (int& value)
+{
+    return readCompressedInt (cursor, end, value);
 }
 
 bool StateBlobValidator::readVar (int depth)

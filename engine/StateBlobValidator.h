@@ -17,6 +17,10 @@ public:
     // True when the framework's reader can parse the blob without trusting what it cannot check.
     static bool isSafeToRead (const void* data, size_t size);
 
+    // One compressed int of the framework's stream form at cursor, which moves past it; false when
+    // it runs past end or does not fit an int.
+    static bool readCompressedInt (const uint8_t*& cursor, const uint8_t* end, int& value);
+
 private:
     StateBlobValidator (const uint8_t* data, size_t size) : cursor (data), end (data + size) {}
 

@@ -33,7 +33,11 @@ public:
         increment = other.increment;
     }
     void setWave (uint16_t newWave) noexcept;
-    void setRatio (uint16_t newRatio) noexcept { ratio = newRatio; }
+    void setRatio (uint16_t newRatio) noexcept
+    {
+        ratio = newRatio;
+        indexStep = 2u * ratio;
+    }
     void setAmount (double newAmount) noexcept
     {
         amount = newAmount;
@@ -48,6 +52,8 @@ public:
     }
 
     float getOutput() const noexcept { return static_cast<float> (lastValue) / 32768.0f; }
+    // The table value behind the output (output = value / 32768).
+    int getTableValue() const noexcept { return lastValue; }
     uint16_t getPhase() const noexcept { return phase; }
     float getFrequency() const noexcept { return frequency; }
     uint16_t getWave() const noexcept { return wave; }
@@ -97,6 +103,7 @@ private:
     // arithmetic would give:
     // - the rate as a float and the phase increment frequency × 65535 / rate, both in single
     //   precision, computed when the frequency or the rate changes;
+    // - the table index step per phase unit, 2 × ratio;
     // - the table of `wave`, looked up when the wave is set;
     // - the last table value s; the output is s / 32768;
     // - the modulation depth folded into one factor: with q = float (-32767 × s), the index shift
@@ -104,6 +111,7 @@ private:
     //   exactly, since the scalings by 2^-15 and by k are exact.
     float rate = 0.0f;
     float increment = 0.0f;
+    uint32_t indexStep = 2u;
     const int16_t* table = Wavetables::getWave (0);
     int lastValue = 0;
     double modulationMultiplier = 0x1p-13;
@@ -117,19 +125,24 @@ private:
     {
         const float x = increment + static_cast<float> (phase);
         phase = static_cast<uint16_t> (static_cast<int64_t> (x));
-        return (static_cast<uint32_t> (ratio) * phase * 2u) & 0xffffu;
+        return (indexStep * phase) & 0xffffu;
     }
 
     // The index shift for a source whose last table value is sourceValue.
     uint32_t modulationShift (int sourceValue) const noexcept
     {
-        const double d = static_cast<double> (static_cast<float> (-32767 * sourceValue)) * modulationScale;
         // |d| stays below 2^61 unless the amount is absurd.
         if (std::abs (modulationScale) < 0x1p31)
+        {
+            const double d =
+                static_cast<double> (static_cast<float> (-32767 * sourceValue)) * modulationScale;
             return static_cast<uint32_t> (static_cast<int64_t> (d)) & 0xffffu;
-        return truncatedLow16 (static_cast<double> (static_cast<float> (sourceValue) / 32768.0f * -32767.0f) *
-                               amount * (modulationSource == this ? 2.0 : 4.0));
+        }
+        return absurdModulationShift (sourceValue);
     }
+
+    // The same, step by step and guarded, for any amount.
+    uint32_t absurdModulationShift (int sourceValue) const noexcept;
 
     // Truncation toward zero, keeping the low 16 bits as the index arithmetic wants. A value beyond
     // the 64-bit range (or NaN, from an absurd input) gives 0 instead of undefined behaviour.

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that building and testing need, only those still missing.
+# Extra package names on the command line are installed along with them.
 set -euo pipefail
 
 packages=(
@@ -9,6 +10,7 @@ packages=(
     xvfb xauth
     clang libclang-rt-14-dev
 )
+packages+=("$@")
 
 missing=()
 for package in "${packages[@]}"; do

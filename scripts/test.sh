@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Fresh machine to every test: packages, the test build (framework assertions logged and
 # failing), all tests under a virtual display, then the same suite under AddressSanitizer and
-# UndefinedBehaviorSanitizer.
+# UndefinedBehaviorSanitizer; then the Windows plug-in, cross-compiled, and its tests under Wine.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -25,4 +25,10 @@ fi
 
 if [ "${TUVAK_SKIP_FUZZ:-}" != "1" ]; then
     scripts/fuzz.sh
+fi
+
+if [ "${TUVAK_SKIP_WINDOWS:-}" != "1" ]; then
+    windows_start=$SECONDS
+    scripts/build-windows.sh --tests
+    echo "Windows build and tests: $((SECONDS - windows_start)) s"
 fi

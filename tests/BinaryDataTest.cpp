@@ -1,7 +1,6 @@
 #include "BinaryData.h"
 #include "engine/ConstantTables.h"
 #include "engine/KEPDrumAudioProcessor.h"
-#include "support/WrapperTypeScope.h"
 
 #include <gtest/gtest.h>
 
@@ -218,11 +217,11 @@ TEST (BinaryData, ImageAndTypefaceLoad)
     EXPECT_GT (juce::Font (typeface).withHeight (20.0f).getStringWidthFloat ("Tuvak Pelora"), 50.0f);
 }
 
-// Every stream is a whole state: the root, "version", one "PARAM" per host parameter of either
-// wrapper with a value that the parameter keeps as it is, and all 16 patterns in full.
+// Every stream is a whole state: the root, "version", one "PARAM" per host parameter with a value
+// that the parameter keeps as it is, and all 16 patterns in full. The standalone tempo is not part
+// of a program.
 TEST (BinaryData, EveryStreamIsACompleteState)
 {
-    WrapperTypeScope standalone (juce::AudioProcessor::wrapperType_Standalone);
     KEPDrumAudioProcessor processor;
     std::map<juce::String, juce::RangedAudioParameter*> byId;
 
@@ -230,7 +229,7 @@ TEST (BinaryData, EveryStreamIsACompleteState)
         if (auto* ranged = dynamic_cast<juce::RangedAudioParameter*> (parameter))
             byId[ranged->getParameterID()] = ranged;
 
-    ASSERT_EQ (byId.size(), 98u);
+    ASSERT_EQ (byId.size(), 97u);
 
     for (int i = 0; i < numStreams; ++i)
     {
@@ -256,7 +255,7 @@ TEST (BinaryData, EveryStreamIsACompleteState)
                 << name << " " << parameter->getParameterID();
         }
 
-        EXPECT_EQ (parameterChildren, 98) << name;
+        EXPECT_EQ (parameterChildren, 97) << name;
 
         const auto miscData = tree.getChildWithName ("miscData");
         ASSERT_EQ (miscData.getNumChildren(), 16) << name;

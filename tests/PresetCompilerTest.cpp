@@ -19,7 +19,6 @@ juce::ValueTree trackOf (const juce::ValueTree& root, int pattern, int track)
 const char* const source = R"(
 # comment lines and trailing comments are ignored
 root VST3
-bpm 126
 selected B
 
 voice 2 a name for the reader
@@ -47,7 +46,7 @@ TEST (PresetCompiler, CompilesASourceIntoAWholeState)
 
     EXPECT_EQ (root.getType().toString(), "VST3");
     EXPECT_EQ (root.getProperty ("version").toString(), "1.3.1");
-    EXPECT_EQ ((double)parameterValue (root, "LOCAL BPM"), 126.0);
+    EXPECT_FALSE (root.getChildWithProperty ("id", "LOCAL BPM").isValid());
     EXPECT_EQ ((double)parameterValue (root, "PATTERN"), 1.0);
     EXPECT_EQ ((double)parameterValue (root, "VOICE2 LEVEL"), (double)0.8f);
     EXPECT_EQ ((double)parameterValue (root, "VOICE2 FREQUENCY START"), 220.0);
@@ -94,7 +93,7 @@ TEST (PresetCompiler, RefusesWhatThePlugInWouldNotPlayAsWritten)
     };
 
     const Fault faults[] = {
-        {"bpm 400", "line 1: bpm"},
+        {"bpm 120", "line 1: unknown line outside"},
         {"root Preset", "line 1: root"},
         {"voice 7", "line 1: voice"},
         {"level 0.5", "line 1: unknown line outside"},

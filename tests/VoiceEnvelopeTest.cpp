@@ -112,6 +112,87 @@ TEST (VoiceEnvelope, ValuesFollowTheCurves)
     EXPECT_EQ (envelope.getState(), VoiceEnvelope::Idle);
 }
 
+namespace
+{
+// The rules as they read, with the power function on every tick.
+struct DirectEnvelope
+{
+    float sampleRate, attackTime, decayTime;
+    double progress = 0.0;
+    int state = VoiceEnvelope::Attack;
+
+    float tick()
+    {
+        if (state == VoiceEnvelope::Attack)
+        {
+            if (attackTime == 0.0f)
+                state = VoiceEnvelope::Decay;
+            progress += 1.0 / static_cast<double> (attackTime * sampleRate);
+            const double value = 1.0 - (std::pow (2.0, -5.0 * progress) - 0.03);
+            if (progress > 1.0)
+            {
+                state = VoiceEnvelope::Decay;
+                progress = 0.0;
+            }
+            return static_cast<float> (value);
+        }
+        if (state == VoiceEnvelope::Decay)
+        {
+            progress += 1.0 / static_cast<double> (2.0f * sampleRate * decayTime);
+            if (progress > 1.0)
+                state = VoiceEnvelope::Idle;
+            return static_cast<float> (std::pow (2.0, -5.0 * progress) - std::pow (2.0, -5.0));
+        }
+        return 0.0f;
+    }
+};
+} // namespace
+
+TEST (VoiceEnvelope, EveryValueEqualsThePowerFunctionsEvaluation)
+{
+    // The envelope avoids most power-function calls; the values must still be those of the rules,
+    // bit for bit, at every rate and time the plug-in meets.
+    for (float sampleRate : {22050.0f, 44100.0f, 48000.0f, 88200.0f, 96000.0f, 192000.0f})
+        for (float attackTime : {0.0f, 0.005f})
+            for (float decayTime : {0.0f, 0.010894869f, 0.0501f, 0.1f, 0.37f, 0.5f, 0.99999f, 1.0f})
+            {
+                SCOPED_TRACE (testing::Message()
+                              << sampleRate << " Hz, attack " << attackTime << ", decay " << decayTime);
+                auto envelope = makeEnvelope (sampleRate, attackTime, decayTime);
+                DirectEnvelope direct{sampleRate, attackTime, decayTime};
+                int n = 0;
+                do
+                {
+                    ASSERT_EQ (envelope.tick(), direct.tick()) << "tick " << n;
+                    ASSERT_EQ (envelope.getState(), direct.state) << "tick " << n;
+                    ++n;
+                } while (direct.state != VoiceEnvelope::Idle);
+                EXPECT_EQ (envelope.tick(), 0.0f);
+            }
+}
+
+TEST (VoiceEnvelope, TimeChangesAndRetriggersMidSegmentKeepTheValuesExact)
+{
+    auto envelope = makeEnvelope (48000.0f, 0.005f, 0.5f);
+    DirectEnvelope direct{48000.0f, 0.005f, 0.5f};
+
+    for (int n = 0; n < 60000; ++n)
+    {
+        if (n == 100 || n == 20000)
+        {
+            envelope.setDecayTime (n == 100 ? 0.2f : 0.8f);
+            direct.decayTime = n == 100 ? 0.2f : 0.8f;
+        }
+        if (n == 9000 || n == 30000)
+        {
+            envelope.trigger();
+            direct.state = VoiceEnvelope::Attack;
+            direct.progress = 0.0;
+        }
+        ASSERT_EQ (envelope.tick(), direct.tick()) << "tick " << n;
+    }
+}
+
 TEST (VoiceEnvelope, IdleTickReturnsZeroAndChangesNothing)
 {
     VoiceEnvelope envelope;

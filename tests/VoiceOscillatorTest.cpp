@@ -135,7 +135,7 @@ TEST (VoiceOscillator, GoldenSequenceWithAnotherOscillatorAdvancedFirst)
     EXPECT_EQ (modulatorValues, expectedModulator);
 }
 
-TEST (VoiceOscillator, ZeroAmountLeavesTheIndexUnmodulated)
+TEST (VoiceOscillator, ZeroDepthOrZeroOutputLeavesTheIndexUnmodulated)
 {
     VoiceOscillator plain;
     plain.init (48000.0, nullptr);
@@ -145,6 +145,12 @@ TEST (VoiceOscillator, ZeroAmountLeavesTheIndexUnmodulated)
     feedback.setModulationSource (&feedback);
     feedback.setAmount (0.0);
 
+    // Full feedback, but every hit resets the output to 0, so its first tick is plain.
+    VoiceOscillator fullFeedback;
+    fullFeedback.init (48000.0, nullptr);
+    fullFeedback.setModulationSource (&fullFeedback);
+    fullFeedback.setAmount (1.0);
+
     VoiceOscillator modulator;
     modulator.init (48000.0, &modulator);
     modulator.setAmount (1.0);
@@ -152,7 +158,7 @@ TEST (VoiceOscillator, ZeroAmountLeavesTheIndexUnmodulated)
     carrier.init (48000.0, &modulator);
     carrier.setAmount (0.0);
 
-    for (auto* oscillator : {&plain, &feedback, &modulator, &carrier})
+    for (auto* oscillator : {&plain, &feedback, &fullFeedback, &modulator, &carrier})
     {
         oscillator->setFrequency (310.0f);
         oscillator->setRatio (3);
@@ -162,10 +168,16 @@ TEST (VoiceOscillator, ZeroAmountLeavesTheIndexUnmodulated)
     {
         plain.tick();
         feedback.tick();
+        fullFeedback.tick();
         carrier.tick();
+        if (n == 0)
+        {
+            EXPECT_EQ (fullFeedback.getOutput(), plain.getOutput());
+        }
         ASSERT_EQ (feedback.getOutput(), plain.getOutput()) << n;
         ASSERT_EQ (carrier.getOutput(), plain.getOutput()) << n;
     }
+    EXPECT_NE (fullFeedback.getOutput(), plain.getOutput());
 }
 
 TEST (VoiceOscillator, SquareAtFrequencyZeroStaysAtMinusOne)
@@ -206,21 +218,6 @@ TEST (VoiceOscillator, InterpolatesWithSixBitsAndAFlooringShift)
     for (const auto& c : cases)
         EXPECT_EQ (VoiceOscillator::readWave (Wavetables::getWave (c.wave), c.index), c.value)
             << "wave " << c.wave << " index " << c.index;
-}
-
-TEST (VoiceOscillator, FeedbackOfZeroOutputDoesNotModulate)
-{
-    // Every hit resets the output to 0, so the first feedback tick is plain.
-    VoiceOscillator plain;
-    plain.init (48000.0, nullptr);
-    VoiceOscillator feedback;
-    feedback.init (48000.0, nullptr);
-    feedback.setModulationSource (&feedback);
-    feedback.setAmount (1.0);
-
-    plain.tick();
-    feedback.tick();
-    EXPECT_EQ (feedback.getOutput(), plain.getOutput());
 }
 
 TEST (VoiceOscillator, AbsurdInputsStayDefined)

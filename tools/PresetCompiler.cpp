@@ -85,7 +85,6 @@ struct Pattern
 struct Preset
 {
     juce::String rootType{"Parameters"};
-    int bpm = 120;
     int selectedPattern = 0;
     std::array<Voice, numTracks> voices;
     std::array<Pattern, numPatterns> patterns;
@@ -289,10 +288,6 @@ public:
         if (keyword == "root")
             return readRoot (words);
 
-        if (keyword == "bpm")
-            return words.size() == 2 && parseInteger (words[1], 20, 303, preset.bpm) ? ""
-                                                                                     : "bpm takes 20 to 303";
-
         if (keyword == "selected")
             return words.size() == 2 && parsePatternLetter (words[1], preset.selectedPattern)
                        ? ""
@@ -467,10 +462,10 @@ double normalised (int value, int min, int max)
 
 juce::ValueTree buildParameters (const Preset& preset)
 {
-    // Sorted by ID, the order in which the framework's parameter state lays out its children.
+    // Sorted by ID, the order in which the framework's parameter state lays out its children. The
+    // standalone tempo is left out: a program keeps the tempo the user has set.
     std::map<juce::String, float> values;
     const auto& live = preset.patterns[(size_t)preset.selectedPattern].tracks;
-    values["LOCAL BPM"] = (float)preset.bpm;
     values["PATTERN"] = (float)preset.selectedPattern;
 
     for (int t = 0; t < numTracks; ++t)

@@ -46,3 +46,19 @@ std::unique_ptr<juce::AudioPluginInstance> PluginHost::createInstance (double sa
 
     return instance;
 }
+
+juce::AudioProcessorParameter* PluginHost::findParameter (juce::AudioPluginInstance& instance, const juce::String& name)
+{
+    for (auto* parameter : instance.getParameters())
+        if (parameter->getName (100) == name)
+            return parameter;
+
+    ADD_FAILURE() << "no parameter named " << name;
+    return nullptr;
+}
+
+void PluginHost::setPlain (juce::AudioPluginInstance& instance, const juce::String& name, float plain)
+{
+    if (auto* parameter = findParameter (instance, name))
+        parameter->setValueNotifyingHost (parameter->getValueForText (juce::String (plain)));
+}

@@ -4,7 +4,8 @@
 
 #include <memory>
 
-// A minimal VST3 host around the built bundle, shared by every end-to-end test.
+// A minimal VST3 host around the built bundle, shared by every end-to-end test. Drive an instance
+// with support/BlockRenderer.h and support/ScriptedPlayHead.h for a host transport.
 class PluginHost
 {
 public:
@@ -18,4 +19,11 @@ public:
     // A fresh instance at the given rate and block size, or null with the reason in error.
     static std::unique_ptr<juce::AudioPluginInstance> createInstance (double sampleRate = 48000.0,
                                                                       int blockSize = 512);
+
+    // The instance's parameter with this display name, or null (and a failed test).
+    static juce::AudioProcessorParameter* findParameter (juce::AudioPluginInstance& instance,
+                                                         const juce::String& name);
+
+    // Sets a parameter as a host's automation would, from its plain value.
+    static void setPlain (juce::AudioPluginInstance& instance, const juce::String& name, float plain);
 };

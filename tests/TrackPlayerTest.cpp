@@ -1,0 +1,290 @@
+#include "engine/TrackPlayer.h"
+#include "engine/DrumVoiceBase.h"
+#include "engine/HolderStore.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+namespace
+{
+// Records when it is hit and with which step values; it never finishes, so it renders every sample.
+class RecordingVoice : public DrumVoiceBase
+{
+public:
+    RecordingVoice() { finished = false; }
+
+    void prepare (double) override {}
+
+    using DrumVoiceBase::startHit;
+
+    void startHit (const float* stepValues) override
+    {
+        hits.push_back (*currentSample);
+        firstValues.push_back (stepValues != nullptr ? stepValues[0] : -1.0f);
+    }
+
+    void renderNextSample() override { ++renders; }
+
+    const int* currentSample = nullptr;
+    std::vector<int> hits;
+    std::vector<float> firstValues;
+    int renders = 0;
+};
+
+// One track with its parameters, its step tables and a position for every sample.
+struct Rig
+{
+    explicit Rig (double bpm = 120.0, double sampleRate = 48000.0, int numSamples = 96000,
+                  double startPpq = 0.0)
+    {
+        values.reserve (176);
+        times.reserve (16);
+        skips.reserve (16);
+
+        for (int i = 0; i < 176; ++i)
+            values.append ("v", PatternValueHolder::Kind::stepValue);
+
+        for (int i = 0; i < 16; ++i)
+        {
+            times.append ("t", PatternValueHolder::Kind::stepValue);
+            skips.append ("s", PatternValueHolder::Kind::stepValue);
+        }
+
+        timing.secondsPerSample = 1.0 / sampleRate;
+        timing.ppqPerSample.resize (static_cast<size_t> (numSamples));
+
+        for (int i = 0; i < numSamples; ++i)
+            timing.ppqPerSample[static_cast<size_t> (i)] =
+                startPpq + i * (bpm / 60.0 * timing.secondsPerSample);
+
+        timing.positionKnown = true;
+        timing.transportRunning = true;
+
+        player.maskValue = &mask;
+        player.lengthValue = &length;
+        player.speedValue = &speed;
+        player.toggleValue = &toggle;
+        player.soloValue = &solo;
+        player.setRandom (&random);
+        voice.currentSample = &sample;
+        player.setVoice (&voice, &timing);
+        player.setStepTables (values.data(), times.data(), skips.data());
+    }
+
+    void run()
+    {
+        for (sample = 0; sample < static_cast<int> (timing.ppqPerSample.size()); ++sample)
+            player.processSample (sample);
+    }
+
+    std::atomic<float> mask{0.0f}, length{16.0f}, speed{7.0f}, toggle{1.0f}, solo{0.0f};
+    HolderStore values, times, skips;
+    BlockTiming timing;
+    juce::Random random{1234};
+    RecordingVoice voice;
+    TrackPlayer player;
+    int sample = 0;
+};
+
+struct TriggerCase
+{
+    const char* what;
+    float speed, length, mask;
+    float time; // on every step
+    int numSamples;
+    std::vector<int> hits;
+};
+} // namespace
+
+TEST (TrackPlayer, StartsIdleAndDoesNothingUntilConnected)
+{
+    TrackPlayer player;
+    EXPECT_EQ (player.gain, 1.0f);
+    EXPECT_EQ (player.currentStep.load(), -1);
+    EXPECT_FALSE (player.fired);
+    EXPECT_EQ (player.stepLocks.load(), nullptr);
+
+    player.processSample (0); // nothing to play: returns at once
+
+    Rig rig;
+    rig.player.setStepTables (nullptr, nullptr, nullptr);
+    rig.run();
+    EXPECT_EQ (rig.voice.renders, 0);
+}
+
+// At 120 bpm and 48 kHz one sample is 1/24000 of a quarter note. A step fires on the first sample
+// whose phase lies in [offset, offset + 0.001], the offset being Time x step length x 0.99 with the
+// step length in single precision.
+TEST (TrackPlayer, StepsFireAtTheirTriggerPoints)
+{
+    const TriggerCase cases[] = {
+        {"x4, steps 1 and 3", 7, 16, 0b101, 0.0f, 24000, {0, 12000}},
+        {"x4, every step of length 4", 7, 4, 0xffff, 0.0f, 36000, {0, 6000, 12000, 18000, 24000, 30000}},
+        // 0.5 x 0.25 x 0.99 = 0.12375 rounds up in single precision, past sample 2970's phase.
+        {"delay 0.5", 7, 16, 0b1, 0.5f, 6000, {2971}},
+        // Likewise 0.25 x 0.99 = 0.2475 becomes 0.24750000238.
+        {"delay 1", 7, 16, 0b11, 1.0f, 12000, {5941, 11941}},
+        {"length 1 fires step 1 once per step", 7, 1, 0b1, 0.0f, 24000, {0, 6000, 12000, 18000}},
+        {"length 16, step 16", 7, 16, 0x8000, 0.0f, 96000, {90000}},
+        {"mask bits beyond the length are never reached", 7, 4, 0xfff0, 0.0f, 96000, {}},
+        {"/2: steps of two quarter notes", 1, 16, 0b11, 0.0f, 96000, {0, 48000}},
+        // 1/12 is 0.083333336 in single precision: step 2 starts just after sample 2000.
+        {"x12: steps of a twelfth", 10, 16, 0b110, 0.0f, 6000, {2001, 4001}},
+    };
+
+    for (const auto& c : cases)
+    {
+        Rig rig (120.0, 48000.0, c.numSamples);
+        rig.speed = c.speed;
+        rig.length = c.length;
+        rig.mask = c.mask;
+
+        for (auto& t : rig.times)
+            t.setValue (c.time);
+
+        rig.run();
+        EXPECT_EQ (rig.voice.hits, c.hits) << c.what;
+    }
+}
+
+TEST (TrackPlayer, AHitCarriesTheStepsValues)
+{
+    Rig rig (120.0, 48000.0, 13000);
+    rig.mask = 0b101;
+    rig.values[0].setValue (0.25f);      // step 1, Level
+    rig.values[2 * 11].setValue (0.75f); // step 3, Level
+    rig.run();
+
+    EXPECT_EQ (rig.voice.hits, (std::vector<int>{0, 12000}));
+    EXPECT_EQ (rig.voice.firstValues, (std::vector<float>{0.25f, 0.75f}));
+}
+
+TEST (TrackPlayer, SkipDecidesWhetherAStepSounds)
+{
+    struct Case
+    {
+        float skip;
+        int expectedHits;
+    };
+
+    for (const auto& c : {Case{0.0f, 16}, Case{1.0f, 0}})
+    {
+        Rig rig (120.0, 48000.0, 96000);
+        rig.mask = 0xffff;
+
+        for (auto& s : rig.skips)
+            s.setValue (c.skip);
+
+        rig.run();
+        EXPECT_EQ (static_cast<int> (rig.voice.hits.size()), c.expectedHits) << c.skip;
+        EXPECT_EQ (rig.player.currentStep.load(), 15) << "skipped steps still become current";
+    }
+
+    // Half the steps, roughly, from the processor's own generator.
+    Rig rig (120.0, 48000.0, 96000 * 8);
+    rig.mask = 0xffff;
+
+    for (auto& s : rig.skips)
+        s.setValue (0.5f);
+
+    rig.run();
+    EXPECT_GT (rig.voice.hits.size(), 32u);
+    EXPECT_LT (rig.voice.hits.size(), 96u);
+}
+
+TEST (TrackPlayer, StoppedTransportFiresNothingWhileTheCurrentStepFollows)
+{
+    Rig rig (120.0, 48000.0, 20000);
+    rig.mask = 0xffff;
+    rig.timing.transportRunning = false;
+
+    for (rig.sample = 0; rig.sample < 20000; ++rig.sample)
+    {
+        rig.player.processSample (rig.sample);
+        ASSERT_EQ (rig.player.currentStep.load(), rig.sample / 6000) << rig.sample;
+    }
+
+    EXPECT_TRUE (rig.voice.hits.empty());
+    EXPECT_EQ (rig.voice.renders, 20000);
+}
+
+TEST (TrackPlayer, WithoutAPositionOnlyTheStepLogicRests)
+{
+    struct Case
+    {
+        const char* what;
+        double startPpq;
+        bool positionKnown;
+    };
+
+    for (const auto& c :
+         {Case{"count-in before the song's start", -1.0, true}, Case{"no position", 0.0, false}})
+    {
+        Rig rig (120.0, 48000.0, 4000, c.startPpq);
+        rig.mask = 0xffff;
+        rig.toggle = 0.0f;
+        rig.timing.positionKnown = c.positionKnown;
+        rig.run();
+
+        EXPECT_TRUE (rig.voice.hits.empty()) << c.what;
+        EXPECT_EQ (rig.player.currentStep.load(), -1) << c.what;
+        EXPECT_EQ (rig.voice.renders, 4000) << c.what << ": the voice keeps sounding";
+        EXPECT_LT (rig.player.gain, 0.001f) << c.what << ": the gain keeps gliding";
+    }
+}
+
+TEST (TrackPlayer, GainGlidesTowardTheOnOffValue)
+{
+    Rig rig (120.0, 48000.0, 1);
+    rig.toggle = 0.0f;
+    rig.run();
+    EXPECT_FLOAT_EQ (rig.player.gain, 0.974f);
+    EXPECT_EQ (rig.voice.renders, 1) << "a switched-off voice still renders";
+
+    rig.toggle = 1.0f;
+    rig.player.processSample (0);
+    EXPECT_FLOAT_EQ (rig.player.gain, 1.0f * 0.026f + 0.974f * 0.974f);
+}
+
+TEST (TrackPlayer, OutOfRangeSettingsKeepTheStepWithinTheTrack)
+{
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float settings[][2] = {{nan, nan}, {0.0f, 0.0f}, {100.0f, 100.0f}, {-5.0f, 1.0e9f}};
+
+    for (const auto& s : settings)
+    {
+        Rig rig (120.0, 48000.0, 48000);
+        rig.speed = s[0];
+        rig.length = s[1];
+        rig.mask = nan;
+        rig.timing.transportRunning = false;
+
+        for (rig.sample = 0; rig.sample < 48000; ++rig.sample)
+        {
+            rig.player.processSample (rig.sample);
+            ASSERT_GE (rig.player.currentStep.load(), 0);
+            ASSERT_LE (rig.player.currentStep.load(), 15);
+        }
+    }
+}
+
+TEST (TrackPlayer, RemainderIsTheLibrarysFmod)
+{
+    const double divisors[] = {2.0,          4.0f / 3.0f, 1.0,          4.0f / 6.0f, 0.5, 4.0f / 12.0f, 0.25,
+                               4.0f / 24.0f, 0.125,       4.0f / 48.0f, 1.0,         3.0, 7.0,          16.0};
+    juce::Random random (42);
+
+    for (const auto y : divisors)
+    {
+        for (const double x : {0.0, y, 2.0 * y, 1.0e-300, 1.0e6 * y, 0.083333333333, 1.0e12, 1.0e300})
+            EXPECT_EQ (TrackPlayer::remainder (x, y), std::fmod (x, y)) << x << " " << y;
+
+        for (int i = 0; i < 20000; ++i)
+        {
+            const double x = random.nextDouble() * std::pow (10.0, random.nextInt (8));
+            ASSERT_EQ (TrackPlayer::remainder (x, y), std::fmod (x, y)) << x << " " << y;
+        }
+    }
+}
