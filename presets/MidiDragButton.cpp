@@ -1,5 +1,7 @@
 #include "MidiDragButton.h"
 
+#include "FileWriting.h"
+
 #include "engine/ConstantTables.h"
 #include "engine/KEPDrumAudioProcessor.h"
 #include "platform/PrivateFolder.h"
@@ -132,16 +134,11 @@ void MidiDragButton::addTrack (juce::MidiFile& midi, int track) const
 
 bool MidiDragButton::writeToFile (const juce::MidiFile& midi, const juce::File& file)
 {
-    juce::FileOutputStream stream (file, 32768);
+    juce::MemoryOutputStream bytes;
 
-    if (stream.failedToOpen())
+    if (!midi.writeTo (bytes, 1))
         return false;
 
-    if (!stream.setPosition (0) || !stream.truncate().wasOk())
-        return false;
-
-    const bool written = midi.writeTo (stream, 1);
-    stream.flush();
-    return written && stream.getStatus().wasOk();
+    return writeWhole (file, bytes.getMemoryBlock());
 }
 } // namespace KEP
