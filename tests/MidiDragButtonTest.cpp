@@ -1,5 +1,6 @@
 #include "presets/MidiDragButton.h"
 #include "support/MidiExportSetup.h"
+#include "support/SyntheticMouseEvent.h"
 
 #include <gtest/gtest.h>
 
@@ -224,20 +225,10 @@ public:
     bool writeMidiFile (const juce::File&) override { return false; }
 };
 
-juce::MouseEvent mouseEventOn (juce::Component& component)
-{
-    const auto source = juce::Desktop::getInstance().getMainMouseSource();
-    return juce::MouseEvent (
-        source, {5.0f, 5.0f}, {}, juce::MouseInputSource::defaultPressure,
-        juce::MouseInputSource::defaultOrientation, juce::MouseInputSource::defaultRotation,
-        juce::MouseInputSource::defaultTiltX, juce::MouseInputSource::defaultTiltY, &component, &component,
-        juce::Time::getCurrentTime(), {5.0f, 5.0f}, juce::Time::getCurrentTime(), 1, false);
-}
-
 TEST_F (MidiDragButtonTest, DragWithoutPressDoesNothing)
 {
     DragRecorder recorder (button);
-    button.mouseDrag (mouseEventOn (button));
+    button.mouseDrag (mouseEventAt (button, 5.0f, 5.0f));
     EXPECT_TRUE (recorder.drags.empty());
     EXPECT_EQ (button.getTempMidiFile(), juce::File());
 }
@@ -247,7 +238,7 @@ TEST_F (MidiDragButtonTest, EachPressWritesIntoItsOwnFolderAndDragsOnce)
     DragRecorder recorder (button);
     setExportTrack (*processor, 0, 0b1, 3, 16);
 
-    button.mouseDown (mouseEventOn (button));
+    button.mouseDown (mouseEventAt (button, 5.0f, 5.0f));
     const auto first = button.getTempMidiFile();
     ASSERT_TRUE (first.existsAsFile());
     EXPECT_EQ (first.getFileName(), "tuvakMidi.mid");
@@ -262,7 +253,7 @@ TEST_F (MidiDragButtonTest, EachPressWritesIntoItsOwnFolderAndDragsOnce)
 #endif
 
     for (int i = 0; i < 20; ++i)
-        button.mouseDrag (mouseEventOn (button));
+        button.mouseDrag (mouseEventAt (button, 5.0f, 5.0f));
 
     ASSERT_EQ (recorder.drags.size(), 1u);
     EXPECT_EQ (recorder.drags[0], juce::StringArray (first.getFullPathName()));
@@ -273,12 +264,12 @@ TEST_F (MidiDragButtonTest, EachPressWritesIntoItsOwnFolderAndDragsOnce)
     ASSERT_TRUE (readMidiFile (first, midi, format));
     EXPECT_EQ (notesOf (*midi.getTrack (0)).size(), 2u);
 
-    button.mouseDown (mouseEventOn (button));
+    button.mouseDown (mouseEventAt (button, 5.0f, 5.0f));
     const auto second = button.getTempMidiFile();
     EXPECT_TRUE (second.existsAsFile());
     EXPECT_NE (second.getParentDirectory(), first.getParentDirectory());
     EXPECT_FALSE (first.getParentDirectory().exists());
-    button.mouseDrag (mouseEventOn (button));
+    button.mouseDrag (mouseEventAt (button, 5.0f, 5.0f));
     EXPECT_EQ (recorder.drags.size(), 2u);
 }
 
@@ -292,8 +283,8 @@ TEST_F (MidiDragButtonTest, PlantedFileAndLinkAreLeftAlone)
     const auto link = temporary.folder.getChildFile ("tuvakMidi_link");
     ASSERT_TRUE (target.createSymbolicLink (link, true));
 
-    button.mouseDown (mouseEventOn (button));
-    button.mouseDrag (mouseEventOn (button));
+    button.mouseDown (mouseEventAt (button, 5.0f, 5.0f));
+    button.mouseDrag (mouseEventAt (button, 5.0f, 5.0f));
 
     EXPECT_EQ (planted.loadFileAsString(), "planted");
     EXPECT_EQ (target.loadFileAsString(), "target");
@@ -305,8 +296,8 @@ TEST_F (MidiDragButtonTest, FailedWriteOffersNoDrag)
 {
     FailingButton failing (*processor);
     DragRecorder recorder (failing);
-    failing.mouseDown (mouseEventOn (failing));
-    failing.mouseDrag (mouseEventOn (failing));
+    failing.mouseDown (mouseEventAt (failing, 5.0f, 5.0f));
+    failing.mouseDrag (mouseEventAt (failing, 5.0f, 5.0f));
     EXPECT_TRUE (recorder.drags.empty());
 }
 
@@ -314,8 +305,8 @@ TEST_F (MidiDragButtonTest, NoTemporaryFolderNoExport)
 {
     DragRecorder recorder (button);
     ScopedEnvironmentVariable noFolder ("TMPDIR", juce::String ("relative/path"));
-    button.mouseDown (mouseEventOn (button));
-    button.mouseDrag (mouseEventOn (button));
+    button.mouseDown (mouseEventAt (button, 5.0f, 5.0f));
+    button.mouseDrag (mouseEventAt (button, 5.0f, 5.0f));
     EXPECT_TRUE (recorder.drags.empty());
     EXPECT_FALSE (juce::File ("/tuvakMidi.mid").exists());
 }

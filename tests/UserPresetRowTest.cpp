@@ -1,6 +1,7 @@
 #include "presets/UserPresetRow.h"
 #include "presets/UserPresetListModel.h"
 #include "support/MidiExportSetup.h"
+#include "support/ProcessorValues.h"
 
 #include <gtest/gtest.h>
 
@@ -170,33 +171,6 @@ TEST_F (UserPresetRowTest, AFailedWriteKeepsTheOldBytes)
 }
 #endif
 
-std::vector<float> everyValue (KEPDrumAudioProcessor& p)
-{
-    std::vector<float> values;
-
-    for (auto* parameter : p.getParameters())
-        values.push_back (parameter->getValue());
-
-    for (int pattern = 0; pattern < 16; ++pattern)
-        for (int t = 0; t < 6; ++t)
-        {
-            values.push_back (p.getTrackMaskHolder (pattern, t)->getValue());
-            values.push_back (p.getTrackSettingHolder (pattern, t, 0)->getValue());
-            values.push_back (p.getTrackSettingHolder (pattern, t, 1)->getValue());
-
-            for (int s = 0; s < 16; ++s)
-            {
-                values.push_back (p.getStepTimeHolder (pattern, t, s)->getValue());
-                values.push_back (p.getStepSkipHolder (pattern, t, s)->getValue());
-
-                for (int k = 0; k < 11; ++k)
-                    values.push_back (p.getStepValueHolder (pattern, t, s, k)->getValue());
-            }
-        }
-
-    return values;
-}
-
 TEST_F (UserPresetRowTest, SavedSlotLoadsIntoAnotherProcessor)
 {
     setPlainValue (*processor, "VOICE2 LEVEL", 0.25f);
@@ -207,12 +181,7 @@ TEST_F (UserPresetRowTest, SavedSlotLoadsIntoAnotherProcessor)
     KEPDrumAudioProcessor other;
     ASSERT_NE (everyValue (other), everyValue (*processor));
     UserPresetRow (other, 6).loadUserPreset();
-    const auto loaded = everyValue (other);
-    const auto saved = everyValue (*processor);
-    ASSERT_EQ (loaded.size(), saved.size());
-
-    for (size_t i = 0; i < loaded.size(); ++i)
-        EXPECT_NEAR (loaded[i], saved[i], 1.0e-6f) << i; // plain values saved: log ranges round
+    expectSameValues (everyValue (other), everyValue (*processor));
 }
 
 TEST_F (UserPresetRowTest, EmptyOrGarbledSlotsChangeNothing)
