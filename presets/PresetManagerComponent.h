@@ -33,7 +33,7 @@ public:
     juce::ListBox presetList;
 
 private:
-    KEPDrumAudioProcessor& processor;
+    [[maybe_unused]] KEPDrumAudioProcessor& processor;
 
     float panelLeft() const noexcept { return (static_cast<float> (getWidth()) - panelWidth) / 2.0f; }
     void showModel (juce::ListBoxModel& model);
