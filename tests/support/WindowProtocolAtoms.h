@@ -1,5 +1,7 @@
 #pragma once
 
+#if defined(__linux__)
+
 #include <dlfcn.h>
 
 #include <initializer_list>
@@ -56,3 +58,12 @@ private:
     void* display = nullptr;
     CloseDisplay closeDisplay = nullptr;
 };
+
+#else
+
+// Only an X11 display lacks the atoms; elsewhere there is nothing to do.
+class WindowProtocolAtoms
+{
+};
+
+#endif
