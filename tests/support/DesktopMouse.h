@@ -5,11 +5,15 @@
 // Puts a component in its own window on the (virtual) display for one scope and drives the mouse
 // through the window's peer, so that presses, drags and releases reach it the way the platform's
 // events do: through the framework's mouse source, with its click and drag bookkeeping.
+//
+// The display's one pointer and its input focus are shared by every test process that runs at the
+// same time, so one mouse at a time holds them, across processes.
 class DesktopMouse
 {
 public:
     explicit DesktopMouse (juce::Component& windowContent) : window (windowContent)
     {
+        pointerLock.enter();
         window.addToDesktop (0);
         window.setVisible (true);
     }
@@ -18,6 +22,7 @@ public:
     {
         juce::ModifierKeys::currentModifiers = {};
         window.removeFromDesktop();
+        pointerLock.exit();
     }
 
     DesktopMouse (const DesktopMouse&) = delete;
@@ -73,6 +78,7 @@ private:
                                     juce::MouseInputSource::defaultOrientation, time);
     }
 
+    juce::InterProcessLock pointerLock{"TuvakTestsPointer"};
     juce::Component& window;
     juce::ModifierKeys heldButtons;
     juce::int64 time = juce::Time::currentTimeMillis();
