@@ -57,7 +57,7 @@ protected:
     // Writes the whole pattern and reads it back.
     juce::MidiFile exported()
     {
-        EXPECT_TRUE (file.replaceWithData ("old content that is longer than any header", 44));
+        EXPECT_TRUE (file.replaceWithText ("old content that is longer than any header"));
         EXPECT_TRUE (button.writeMidiFile (file));
         juce::MidiFile midi;
         int format = -1;
