@@ -7,3 +7,9 @@ set (TUVAK_WARNING_FLAGS -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor -W
 function (tuvak_strict_sources)
     set_source_files_properties (${ARGN} PROPERTIES COMPILE_OPTIONS "${TUVAK_WARNING_FLAGS}")
 endfunction ()
+
+# The fuzzing build uses clang, whose warning set differs; the warning policy is held by the
+# product and test builds.
+if (TUVAK_FUZZ)
+    list (REMOVE_ITEM TUVAK_WARNING_FLAGS -Werror)
+endif ()

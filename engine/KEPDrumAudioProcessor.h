@@ -1,6 +1,7 @@
 #pragma once
 
 #include "BlockTiming.h"
+#include "DiceGenerator.h"
 #include "FMVoice.h"
 #include "HandOverLock.h"
 #include "HolderStore.h"
@@ -97,6 +98,9 @@ public:
     // The generator of this processor's random skips.
     juce::Random& getSkipRandom() noexcept { return skipRandom; }
 
+    // The dice of the randomise buttons; message thread only.
+    KEP::DiceSource& getDiceSource() noexcept { return dice; }
+
     // Members shared with the editor and the audio thread; declaration order is construction order.
     MTSClient* mtsClient = nullptr;
     int numFactoryPrograms = 0;
@@ -138,6 +142,9 @@ private:
 
     // The audio thread's own generator: the framework's shared one is not meant for it.
     juce::Random skipRandom;
+
+    // The randomise buttons' generator, seeded afresh for each instance.
+    DiceGenerator dice;
 
     // Orders the state calls of the message thread and of hosts' own threads among themselves.
     std::recursive_mutex stateMutex;

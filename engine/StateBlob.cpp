@@ -10,21 +10,7 @@
 namespace
 {
 // Far deeper than any tree of ours (root, patterns, tracks, steps); bounds the recursion.
-constexpr int maximumDepth = 32;
-
-// Value markers of the framework's binary variant form.
-enum Marker : uint8_t
-{
-    markerInt = 1,
-    markerBoolTrue = 2,
-    markerBoolFalse = 3,
-    markerDouble = 4,
-    markerString = 5,
-    markerInt64 = 6,
-    markerArray = 7,
-    markerBinary = 8,
-    markerUndefined = 9
-};
+constexpr int maximumDepth = StateBlobValidator::maxDepth;
 
 // Reads the framework's binary value-tree form, checking every count and length against the data
 // again as it goes. It makes the same tree that the framework's reader makes, several times faster: a state
@@ -185,28 +171,28 @@ private:
 
         switch (marker)
         {
-        case markerInt:
+        case StateBlobValidator::markerInt:
             if (payload != 4 || remaining() < 4)
                 return false;
             result = littleEndian<int32_t>();
             return true;
-        case markerInt64:
+        case StateBlobValidator::markerInt64:
             if (payload != 8 || remaining() < 8)
                 return false;
             result = static_cast<juce::int64> (littleEndian<int64_t>());
             return true;
-        case markerDouble:
+        case StateBlobValidator::markerDouble:
             if (payload != 8 || remaining() < 8)
                 return false;
             result = littleEndian<double>();
             return true;
-        case markerBoolTrue:
-        case markerBoolFalse:
-            result = marker == markerBoolTrue;
+        case StateBlobValidator::markerBoolTrue:
+        case StateBlobValidator::markerBoolFalse:
+            result = marker == StateBlobValidator::markerBoolTrue;
             return payload == 0;
-        case markerUndefined:
+        case StateBlobValidator::markerUndefined:
             return payload == 0;
-        case markerString:
+        case StateBlobValidator::markerString:
         {
             const auto* chars = reinterpret_cast<const char*> (position);
 
@@ -219,7 +205,7 @@ private:
 
             return skip (payload);
         }
-        case markerArray:
+        case StateBlobValidator::markerArray:
         {
             int numElements = 0;
 
@@ -244,7 +230,7 @@ private:
 
             return true;
         }
-        case markerBinary:
+        case StateBlobValidator::markerBinary:
             if (payload > remaining())
                 return false;
 

@@ -1,21 +1,5 @@
 #include "StateBlobValidator.h"
 
-namespace
-{
-// Type markers of the framework's var stream form.
-enum VarMarker : uint8_t
-{
-    markerInt = 1,
-    markerBoolTrue = 2,
-    markerBoolFalse = 3,
-    markerDouble = 4,
-    markerString = 5,
-    markerInt64 = 6,
-    markerArray = 7,
-    markerBinary = 8
-};
-} // namespace
-
 bool StateBlobValidator::isSafeToRead (const void* data, size_t size)
 {
     if (data == nullptr || size == 0 || size > maxBlobBytes)

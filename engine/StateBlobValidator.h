@@ -14,6 +14,20 @@ public:
     static constexpr size_t maxBlobBytes = 4 * 1024 * 1024;
     static constexpr int maxDepth = 32;
 
+    // Value markers of the framework's binary variant form.
+    enum VarMarker : uint8_t
+    {
+        markerInt = 1,
+        markerBoolTrue = 2,
+        markerBoolFalse = 3,
+        markerDouble = 4,
+        markerString = 5,
+        markerInt64 = 6,
+        markerArray = 7,
+        markerBinary = 8,
+        markerUndefined = 9
+    };
+
     // True when the framework's reader can parse the blob without trusting what it cannot check.
     static bool isSafeToRead (const void* data, size_t size);
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "support/WindowProtocolAtoms.h"
+
 #include <juce_events/juce_events.h>
 
 #include <gtest/gtest.h>
@@ -18,12 +20,14 @@ public:
     }
 };
 
-// Message manager for the whole run, on the main thread, and the failing logger.
+// Message manager for the whole run, on the main thread, the failing logger and what windows
+// need on a bare virtual display.
 class JuceTestEnvironment : public testing::Environment
 {
 public:
     void SetUp() override
     {
+        atoms = std::make_unique<WindowProtocolAtoms>();
         initialiser = std::make_unique<juce::ScopedJuceInitialiser_GUI>();
         juce::Logger::setCurrentLogger (&logger);
     }
@@ -32,9 +36,11 @@ public:
     {
         juce::Logger::setCurrentLogger (nullptr);
         initialiser.reset();
+        atoms.reset();
     }
 
 private:
     AssertionFailingLogger logger;
+    std::unique_ptr<WindowProtocolAtoms> atoms;
     std::unique_ptr<juce::ScopedJuceInitialiser_GUI> initialiser;
 };

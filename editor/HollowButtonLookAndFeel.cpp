@@ -1,0 +1,8 @@
+#include "HollowButtonLookAndFeel.h"
+
+void HollowButtonLookAndFeel::drawButtonBackground (juce::Graphics&, juce::Button&, const juce::Colour&, bool,
+                                                    bool)
+{
+}
+
+void HollowButtonLookAndFeel::drawButtonText (juce::Graphics&, juce::TextButton&, bool, bool) {}

@@ -1,0 +1,3 @@
+#include "DiceSource.h"
+
+KEP::DiceSource::~DiceSource() = default;
