@@ -370,6 +370,18 @@ int KEPDrumAudioProcessor::storeLiveTrackValues()
     return loaded;
 }
 
+bool KEPDrumAudioProcessor::rewritePattern (int pattern, const std::function<void()>& write)
+{
+    HandOverLock::Scoped handOver (patternHandOver);
+    write();
+
+    if (currentPatternIndex.load() != pattern)
+        return false;
+
+    currentPatternIndex = -1;
+    return true;
+}
+
 void KEPDrumAudioProcessor::getStateInformation (juce::MemoryBlock& destData)
 {
     const std::lock_guard<std::recursive_mutex> guard (stateMutex);

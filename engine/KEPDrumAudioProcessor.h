@@ -12,6 +12,7 @@
 
 #include <array>
 #include <atomic>
+#include <functional>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -94,6 +95,12 @@ public:
     // loaded pattern (-1 for none, when nothing is moved). For saves, pattern copies and the
     // editor's teardown; never from the audio thread.
     int storeLiveTrackValues();
+
+    // Runs write, which changes pattern's holders, as one hand-over with the audio thread. When
+    // that pattern is the loaded one, it is then marked as not loaded, so that the next block loads
+    // it again from the holders rather than storing the live values over them; returns whether it
+    // was. Message thread only.
+    bool rewritePattern (int pattern, const std::function<void()>& write);
 
     // The generator of this processor's random skips.
     juce::Random& getSkipRandom() noexcept { return skipRandom; }
