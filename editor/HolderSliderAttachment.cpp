@@ -4,6 +4,13 @@ KEP::HolderSliderAttachment::HolderSliderAttachment (juce::RangedAudioParameter&
                                                      juce::Slider& sliderToUse)
     : slider (sliderToUse), attachment (holder, [this] (float value) { showValue (value); })
 {
+    // As the framework's slider attachment: texts and double-click reset by the holder.
+    slider.valueFromTextFunction = [&holder] (const juce::String& text)
+    { return static_cast<double> (holder.convertFrom0to1 (holder.getValueForText (text))); };
+    slider.textFromValueFunction = [&holder] (double value)
+    { return holder.getText (holder.convertTo0to1 (static_cast<float> (value)), 0); };
+    slider.setDoubleClickReturnValue (true, holder.convertFrom0to1 (holder.getDefaultValue()));
+
     // Holders are linear, so the slider's own range maps exactly as the holder does.
     const auto& range = holder.getNormalisableRange();
     slider.setNormalisableRange ({static_cast<double> (range.start), static_cast<double> (range.end),

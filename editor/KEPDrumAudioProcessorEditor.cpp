@@ -82,7 +82,7 @@ void keepOnColourAsOff (juce::TextButton& button)
 KEPDrumAudioProcessorEditor::KEPDrumAudioProcessorEditor (KEPDrumAudioProcessor& owner)
     : juce::AudioProcessorEditor (owner), processor (owner), presetManager (owner), midiDragButton (owner),
       trackMidiDragButtons{{{owner, 0}, {owner, 1}, {owner, 2}, {owner, 3}, {owner, 4}, {owner, 5}}},
-      windowKeys ([this] (const juce::KeyPress& key) { return keyPressed (key); })
+      windowKeys ([this] (const juce::KeyPress& key) { return isTransportKey (key) && keyPressed (key); })
 {
     setResizeLimits (821, 616, 1706, 1279);
     setResizable (true, true);
@@ -631,16 +631,20 @@ void KEPDrumAudioProcessorEditor::parentHierarchyChanged()
         windowKeys.follow (*this);
 }
 
+bool KEPDrumAudioProcessorEditor::isTransportKey (const juce::KeyPress& key)
+{
+    const int code = key.getKeyCode();
+    const auto mods = key.getModifiers();
+    return (code == juce::KeyPress::spaceKey || code == juce::KeyPress::playKey) && !mods.isShiftDown() &&
+           !mods.isCtrlDown() && !mods.isAltDown();
+}
+
 bool KEPDrumAudioProcessorEditor::keyPressed (const juce::KeyPress& key)
 {
     if (!isStandaloneWrapper())
         return false;
 
-    const int code = key.getKeyCode();
-    const auto mods = key.getModifiers();
-
-    if ((code == juce::KeyPress::spaceKey || code == juce::KeyPress::playKey) && !mods.isShiftDown() &&
-        !mods.isCtrlDown() && !mods.isAltDown())
+    if (isTransportKey (key))
         processor.playRequested.exchange (true);
 
     return true;

@@ -164,7 +164,8 @@ public:
 
     // The logo, parsed and recoloured once.
     std::unique_ptr<juce::Drawable> logo;
-    // Space in the standalone window before the user clicks into the editor.
+    // The transport keys in the standalone window before the user clicks into the editor; the
+    // window's other keys stay the window's.
     KEP::WindowKeyForwarder windowKeys;
 
 private:
@@ -177,7 +178,8 @@ private:
     void rebuildVoiceMenus (int tickedVoice);
     void rebuildPatternMenus (int tickedPattern);
     void reloadIfLoaded (int pattern, const std::function<void()>& write);
-    bool handlePlayKey (const juce::KeyPress& key);
+    // Space or the play key, without shift, ctrl or alt.
+    static bool isTransportKey (const juce::KeyPress& key);
     void paintWindowBackground();
     void releaseDefaultLookAndFeel();
     bool isLiveStepOn (int track, int step) const;
