@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Fresh machine to every test: packages, the test build (framework assertions logged and
-# failing), all tests under a virtual display and pictures of the editor, then the same suite under
+# failing), all tests under a virtual display (among them pictures of the editor, kept in
+# build-tests/tests/editor-renders), then the same suite under
 # AddressSanitizer and UndefinedBehaviorSanitizer and the thread tests under ThreadSanitizer; then
 # the fuzzer; then the Windows plug-in, cross-compiled, and its tests under Wine.
 set -euo pipefail
@@ -19,9 +20,6 @@ run_suite() {
 }
 
 run_suite build-tests -DCMAKE_BUILD_TYPE=Release
-
-# Pictures of the editor under both wrappers, kept with the test build for a look by eye.
-xvfb-run -a -s "-screen 0 1920x1080x24" build-tests/tools/TuvakEditorRender build-tests/editor-renders
 
 if [ "${TUVAK_SKIP_SANITIZERS:-}" != "1" ]; then
     # Leak checking is off for now: the display library that the GUI tests load and unload
