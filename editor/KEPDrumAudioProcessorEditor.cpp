@@ -440,7 +440,14 @@ void KEPDrumAudioProcessorEditor::resized()
     midiDragButton.setBounds (toWindow (1187, 518, 60, 60));
 
     for (int t = 0; t < numVoices; ++t)
-        trackMidiDragButtons[t].setBounds (toWindow (10, 578 + 60 * t, 44, 44));
+    {
+        // Where the canvas overhangs the window's left edge, truncation moves a negative left edge
+        // right, so the square would reach one pixel into the first cell beside it.
+        const int y = 578 + 60 * t;
+        const auto square = toWindow (10, y, 44, 44);
+        const int firstCell = toWindow (54, y, 44, 44).getX();
+        trackMidiDragButtons[t].setBounds (square.withRight (juce::jmin (square.getRight(), firstCell)));
+    }
 }
 
 void KEPDrumAudioProcessorEditor::layoutTrackRow (int t)
