@@ -474,8 +474,11 @@ TEST (KEPDrumAudioProcessorEditorLayout, KeysReachTheStandaloneEditorOnceThrough
             s.editor.keyPresses = 0;
             s.processor.playRequested = false;
 
-            EXPECT_TRUE (peer->handleKeyPress (key));
-            EXPECT_EQ (s.editor.keyPresses, 1);
+            // The window's own keys stay the window's but for the transport keys; inside the
+            // editor every key is the editor's.
+            const bool reachesEditor = onCell || toggles;
+            EXPECT_EQ (peer->handleKeyPress (key), reachesEditor);
+            EXPECT_EQ (s.editor.keyPresses, reachesEditor ? 1 : 0);
             EXPECT_EQ (s.processor.playRequested.load(), toggles);
         }
     }
