@@ -15,7 +15,9 @@ run_suite() {
     shift
     cmake -S . -B "$dir" -G Ninja -DTUVAK_TESTS=ON "$@"
     cmake --build "$dir" -j "$jobs"
-    (cd "$dir" && xvfb-run -a -s "-screen 0 1920x1080x24" ctest --output-on-failure -j "$jobs")
+    # No reset when the last client leaves: a test process that connects just then would have its
+    # interned atoms wiped by the reset and its windows fail on a missing atom.
+    (cd "$dir" && xvfb-run -a -s "-screen 0 1920x1080x24 -noreset" ctest --output-on-failure -j "$jobs")
 }
 
 run_suite build-tests -DCMAKE_BUILD_TYPE=Release
