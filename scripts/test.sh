@@ -16,15 +16,17 @@ run_suite() {
     shift
     cmake -S . -B "$dir" -G Ninja -DTUVAK_TESTS=ON "$@"
     cmake --build "$dir" -j "$jobs"
-    (cd "$dir" && xvfb-run -a -s "-screen 0 1920x1080x24" ctest --output-on-failure -j "$jobs")
+    # No reset when the last client leaves: a test process that connects just then would have its
+    # interned atoms wiped by the reset and its windows fail on a missing atom.
+    (cd "$dir" && xvfb-run -a -s "-screen 0 1920x1080x24 -noreset" ctest --output-on-failure -j "$jobs")
 }
 
 run_suite build-tests -DCMAKE_BUILD_TYPE=Release
 
 if [ "${TUVAK_SKIP_SANITIZERS:-}" != "1" ]; then
-    # Leak checking is off for now: the display library that the GUI tests load and unload
-    # reports its own allocations as leaks from an unknown module, which no suppression matches.
-    ASAN_OPTIONS=detect_leaks=0 run_suite build-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTUVAK_SANITIZE=ON
+    # Leaks fail the suite; the test support keeps the display library loaded, so its caches
+    # stay reachable at exit.
+    ASAN_OPTIONS=detect_leaks=1 run_suite build-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTUVAK_SANITIZE=ON
 
     # ThreadSanitizer needs only the thread tests: that binary alone, run by its label.
     cmake -S . -B build-tsan -G Ninja -DTUVAK_TESTS=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTUVAK_TSAN=ON

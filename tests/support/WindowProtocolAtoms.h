@@ -10,12 +10,17 @@
 // framework's window creation sets WM_PROTOCOLS without checking that the atom exists: the X
 // error kills the process at the first window or menu. This interns them through a connection of
 // its own, held open while it lives so that the display server keeps them.
+//
+// The display library stays mapped until the process ends, through every unload, the
+// framework's and ours: it keeps its locale tables and thread locks for the process's lifetime,
+// reachable only from its own data, and the leak checker at exit would take them for leaks once
+// that data were unmapped.
 class WindowProtocolAtoms
 {
 public:
     WindowProtocolAtoms()
     {
-        library = dlopen ("libX11.so.6", RTLD_NOW | RTLD_LOCAL);
+        library = dlopen ("libX11.so.6", RTLD_NOW | RTLD_LOCAL | RTLD_NODELETE);
 
         if (library == nullptr)
             return;
