@@ -610,7 +610,10 @@ void KEPDrumAudioProcessorEditor::timerCallback()
 {
     for (int t = 0; t < numVoices; ++t)
     {
-        const int step = processor.publishedSteps[static_cast<size_t> (t)].load();
+        // The track player's step, which the paint shows too, rather than the published one: that
+        // is 0 before the first block, while no track has a step, so the step 0 of the first
+        // block would look unchanged and stay unshown.
+        const int step = processor.trackPlayers[static_cast<size_t> (t)].currentStep.load();
 
         if (step != shownSteps[static_cast<size_t> (t)])
         {
