@@ -524,11 +524,88 @@ void KEPDrumAudioProcessorEditor::paintWindowBackground()
             window->setBackgroundColour (standaloneWindowColour);
 }
 
+namespace
+{
+// Keeps out of the clip what a rounded rectangle's opaque fill will cover whole anyway: its two
+// straight bands, two pixels in from every edge so that no partly covered pixel is among them,
+// within the given part of the clip.
+void excludeCoveredInterior (juce::Graphics& g, juce::Rectangle<float> area, float corner,
+                             juce::Rectangle<int> within)
+{
+    for (const auto band : {area.reduced (corner, 0.0f), area.reduced (0.0f, corner)})
+    {
+        const auto inner = band.reduced (2.0f);
+        const auto bounds = juce::Rectangle<int>::leftTopRightBottom (
+            static_cast<int> (std::ceil (inner.getX())), static_cast<int> (std::ceil (inner.getY())),
+            static_cast<int> (std::floor (inner.getRight())),
+            static_cast<int> (std::floor (inner.getBottom())));
+
+        if (const auto excluded = bounds.getIntersection (within); !excluded.isEmpty())
+            g.excludeClipRegion (excluded);
+    }
+}
+
+// The dashes of juce::Graphics::drawDashedLine, with the same arithmetic, in one path filled once
+// instead of one fill each. Dashes as long as their gaps, over a pixel apart along a vertical line
+// in a window that is scaled but never rotated, share no pixel row, so the one fill sets the same
+// pixels; shorter ones, and one-pixel dashes (drawn as lines), are left to the framework.
+void drawDashedLine (juce::Graphics& g, juce::Line<float> line, float dash)
+{
+    const juce::Point<double> delta ((line.getEnd() - line.getStart()).toDouble());
+    const double totalLength = delta.getDistanceFromOrigin();
+
+    if (dash == 1.0f || dash * g.getInternalContext().getPhysicalPixelScaleFactor() < 1.5f)
+    {
+        const float dashes[] = {dash, dash};
+        g.drawDashedLine (line, dashes, 2, dash, 0);
+        return;
+    }
+
+    if (totalLength < 0.1)
+        return;
+
+    juce::Path dashes;
+    const double onePixelAlpha = 1.0 / totalLength;
+    bool isDash = false;
+
+    for (double alpha = 0.0; alpha < 1.0;)
+    {
+        const double lastAlpha = alpha;
+        alpha += dash * onePixelAlpha;
+        isDash = !isDash;
+
+        if (isDash)
+            dashes.addLineSegment ({line.getStart() + (delta * lastAlpha).toFloat(),
+                                    line.getStart() + (delta * juce::jmin (1.0, alpha)).toFloat()},
+                                   dash);
+    }
+
+    g.fillPath (dashes);
+}
+} // namespace
+
 void KEPDrumAudioProcessorEditor::paint (juce::Graphics& g)
 {
     paintWindowBackground();
     margin = canvasMargin (getWidth(), getHeight());
-    g.fillAll (Palette::colour14);
+
+    {
+        // The panels cover most of the window: the background only goes where they leave it seen.
+        // A fill leaves the clip's rightmost device pixel column a little short of full cover, so
+        // that column, in window pixels, stays in.
+        const auto scale = g.getInternalContext().getPhysicalPixelScaleFactor();
+        const auto within =
+            g.getClipBounds().withTrimmedRight (2 + static_cast<int> (std::ceil (1.0f / scale)));
+        const juce::Graphics::ScopedSaveState clip (g);
+        const auto corner = static_cast<float> (getCanvasScale() * 7);
+
+        for (int v = 0; v < numVoices; ++v)
+            excludeCoveredInterior (g, toWindowF (10 + 209 * v, 10, 199, 498), corner, within);
+
+        excludeCoveredInterior (g, toWindowF (10, 518, 1244, 420), corner, within);
+        g.fillAll (Palette::colour14);
+    }
+
     paintPanels (g);
 
     const double scale = getCanvasScale();
@@ -552,8 +629,7 @@ void KEPDrumAudioProcessorEditor::paint (juce::Graphics& g)
         const float dash = static_cast<float> (static_cast<double> (length) / 105.0);
         const float left = static_cast<float> (scale * x + margin);
         const float top = static_cast<float> (scale * 578);
-        const float dashes[] = {dash, dash};
-        g.drawDashedLine ({left, top, left, top + length}, dashes, 2, dash, 0);
+        drawDashedLine (g, {left, top, left, top + length}, dash);
     }
 
     paintKnobCaptions (g);
