@@ -58,3 +58,40 @@ TEST (KEPDrumAudioProcessorEditor, LaysTheCanvasOutAtEachWindowSize)
         EXPECT_TRUE (editor.presetManager.getBounds().isEmpty());
     }
 }
+
+TEST (KEPDrumAudioProcessorEditor, KnobValueTextsHaveNumberAndUnitWithoutBlank)
+{
+    EditorRig rig;
+    auto& e = *rig.editor;
+
+    struct Case
+    {
+        KEP::ParameterSlider& knob;
+        double value;
+        const char* text;
+    };
+
+    const Case cases[] = {
+        {e.levelKnobs[0], 0.75, "75%"},
+        {e.panKnobs[0], 0.25, "-50"},
+        {e.panKnobs[1], 0.5, "0"},
+        {e.frequencyStartKnobs[0], 150.0, "150Hz"},
+        {e.frequencyEndKnobs[0], 98.7654321, "98.7654Hz"},
+        {e.release1Knobs[0], 0.1, "100ms"},
+        {e.release2Knobs[0], 0.01234567, "12.3457ms"},
+        {e.feedbackKnobs[2], 0.5, "50%"},
+    };
+
+    for (const auto& c : cases)
+    {
+        c.knob.setValue (c.value, juce::dontSendNotification);
+        EXPECT_EQ (c.knob.getTooltip(), c.text) << c.value;
+    }
+
+    // Ratio, wave and speed keep the knob's own text: the bare value.
+    for (auto* knob : {&e.ratioKnobs[0], &e.waveKnobs[0], &e.speedKnobs[0]})
+    {
+        const auto text = knob->getTooltip();
+        EXPECT_TRUE (text.isNotEmpty() && text.containsOnly ("0123456789.-")) << text;
+    }
+}
