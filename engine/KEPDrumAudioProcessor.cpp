@@ -372,6 +372,8 @@ int KEPDrumAudioProcessor::storeLiveTrackValues()
 
 bool KEPDrumAudioProcessor::rewritePattern (int pattern, const std::function<void()>& write)
 {
+    // A host saving on its own thread must not catch the pattern half written.
+    const std::lock_guard<std::recursive_mutex> guard (stateMutex);
     HandOverLock::Scoped handOver (patternHandOver);
     write();
 

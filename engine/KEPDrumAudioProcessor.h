@@ -99,7 +99,7 @@ public:
     // Runs write, which changes pattern's holders, as one hand-over with the audio thread. When
     // that pattern is the loaded one, it is then marked as not loaded, so that the next block loads
     // it again from the holders rather than storing the live values over them; returns whether it
-    // was. Message thread only.
+    // was. Waits for a state call of another thread in progress; message thread only.
     bool rewritePattern (int pattern, const std::function<void()>& write);
 
     // The generator of this processor's random skips.
