@@ -1,6 +1,7 @@
 #include "editor/Palette.h"
 #include "engine/ParameterLayout.h"
 #include "support/BlockRenderer.h"
+#include "support/DisplayLock.h"
 #include "support/EditorRig.h"
 #include "support/MidiExportSetup.h"
 #include "support/PixelProbe.h"
@@ -411,7 +412,6 @@ struct StandaloneWindow
 {
     StandaloneWindow()
     {
-        displayLock.enter();
         window.setContentNonOwned (&editor, true);
         window.setVisible (true);
         pumpUntil ([this] { return editor.paints > 0; });
@@ -421,11 +421,10 @@ struct StandaloneWindow
     {
         window.setVisible (false);
         window.clearContentComponent();
-        displayLock.exit();
     }
 
     WrapperTypeScope wrapperScope{standalone};
-    juce::InterProcessLock displayLock{"TuvakTestsPointer"};
+    DisplayLock display;
     KEPDrumAudioProcessor processor;
     CountingEditor editor{processor};
     juce::DocumentWindow window{"Tuvak Pelora", juce::Colours::black,

@@ -3,6 +3,7 @@
 #include "support/ButtonProbe.h"
 #include "support/ComboBoxProbe.h"
 #include "support/DefaultLookScope.h"
+#include "support/DisplayLock.h"
 #include "support/KnobProbe.h"
 #include "support/OpenMenus.h"
 #include "support/PixelProbe.h"
@@ -90,6 +91,7 @@ TEST (PeloraLookAndFeel, MakesFlatMenusAndThinScrollbars)
 
 TEST (PeloraLookAndFeel, DrawsMenusOnTheirBackgroundWithTheHighlightedItemLight)
 {
+    const DisplayLock display;
     DefaultLookScope defaults;
 
     juce::PopupMenu menu;

@@ -6,6 +6,7 @@
 #if !JUCE_WINDOWS
 
 #include "support/CapturedStandardError.h"
+#include "support/DisplayLock.h"
 #include "support/MessagePump.h"
 #include "support/ScriptedPlayHead.h"
 
@@ -46,6 +47,10 @@ public:
         return editor->getLocalBounds();
     }
 
+private:
+    DisplayLock displayLock;
+
+public:
     juce::AudioProcessorEditor* const editor;
 
 private:
