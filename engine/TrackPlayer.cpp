@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cmath>
+#include <limits>
 
 int TrackPlayer::truncatedWithin (float value, int lowest, int highest) noexcept
 {
@@ -109,21 +110,64 @@ void TrackPlayer::runStepLogic (double ppq, const PatternValueHolder* values, co
     if (speedValue == nullptr || lengthValue == nullptr)
         return;
 
-    const int speed = truncatedWithin (speedValue->load(), 1, static_cast<int> (SpeedDivisions.size()));
-    const float stepLength = 4.0f / static_cast<float> (SpeedDivisions[static_cast<size_t> (speed - 1)]);
-    const int length = truncatedWithin (lengthValue->load(), 1, 16);
+    const float speedSetting = speedValue->load();
+
+    if (!(speedSetting == derivedSpeedValue))
+    {
+        const int speed = truncatedWithin (speedSetting, 1, static_cast<int> (SpeedDivisions.size()));
+        stepLength = 4.0f / static_cast<float> (SpeedDivisions[static_cast<size_t> (speed - 1)]);
+        stepLengthAsDouble = static_cast<double> (stepLength);
+        derivedSpeedValue = speedSetting;
+        // The trigger window scales with the step length.
+        derivedTimeValue = std::numeric_limits<float>::quiet_NaN();
+    }
+
+    const float lengthSetting = lengthValue->load();
+
+    if (!(lengthSetting == derivedLengthValue))
+    {
+        length = truncatedWithin (lengthSetting, 1, 16);
+        lengthAsDouble = static_cast<double> (length);
+        reciprocalLength = reciprocalLengths[static_cast<size_t> (length)];
+        lapMultiplier = (std::uint64_t{1} << 32) / static_cast<std::uint64_t> (length) + 1;
+        derivedLengthValue = lengthSetting;
+    }
 
     // One division per sample: the quotient of the steps so far also gives the phase in the step.
-    const auto stepLengthAsDouble = static_cast<double> (stepLength);
     const double stepsSoFar = ppq / stepLengthAsDouble;
-    const auto stepPosition =
-        remainderFromQuotient (stepsSoFar, static_cast<double> (length),
-                               std::floor (stepsSoFar * reciprocalLengths[static_cast<size_t> (length)]));
-    const int step = juce::jlimit (0, length - 1, static_cast<int> (stepPosition));
+    int step = 0;
+    double wholeSteps = 0.0;
+
+    if (stepsSoFar > 0.0 && stepsSoFar < wholeStepLimit)
+    {
+        // The step is the remainder of the whole steps so far by the length: fmod (x, n) is x - k × n
+        // exactly, so its truncation is floor (x) - k × n, a whole number from 0 to n - 1. For a
+        // positive x the truncating conversion is the floor, and the quotient by n comes from one
+        // multiplication (see lapMultiplier).
+        const auto whole = static_cast<uint32_t> (stepsSoFar);
+        const auto laps = static_cast<uint32_t> ((static_cast<uint64_t> (whole) * lapMultiplier) >> 32);
+        wholeSteps = static_cast<double> (whole);
+        step = static_cast<int> (whole - laps * static_cast<uint32_t> (length));
+    }
+    else
+    {
+        const auto stepPosition =
+            remainderFromQuotient (stepsSoFar, lengthAsDouble, std::floor (stepsSoFar * reciprocalLength));
+        step = juce::jlimit (0, length - 1, static_cast<int> (stepPosition));
+        wholeSteps = std::floor (stepsSoFar);
+    }
 
     // Step values, Time and Skip hold their normalised value as their plain value.
-    const float delay = times[step].get() * stepLength;
-    const auto offset = static_cast<float> (static_cast<double> (delay) * 0.99);
+    const float timeSetting = times[step].get();
+
+    if (!(timeSetting == derivedTimeValue))
+    {
+        const float delay = timeSetting * stepLength;
+        const auto offset = static_cast<double> (static_cast<float> (static_cast<double> (delay) * 0.99));
+        windowStart = offset;
+        windowEnd = offset + triggerWindow;
+        derivedTimeValue = timeSetting;
+    }
 
     if (!timing->transportRunning)
     {
@@ -131,9 +175,9 @@ void TrackPlayer::runStepLogic (double ppq, const PatternValueHolder* values, co
         return;
     }
 
-    const double phase = remainderFromQuotient (ppq, stepLengthAsDouble, std::floor (stepsSoFar));
+    const double phase = remainderFromQuotient (ppq, stepLengthAsDouble, wholeSteps);
 
-    if (phase < offset || phase > static_cast<double> (offset) + triggerWindow)
+    if (phase < windowStart || phase > windowEnd)
     {
         fired = false;
         return;

@@ -6,6 +6,8 @@
 #include <juce_core/juce_core.h>
 
 #include <atomic>
+#include <cstdint>
+#include <limits>
 
 class DrumVoiceBase;
 
@@ -71,6 +73,27 @@ public:
 
 private:
     juce::Random* random = nullptr;
+
+    // What the step logic derives from the speed, the length and the current step's Time, kept
+    // with the raw values that they came from and worked out again only when one of those differs:
+    // equal values give equal results (0 and -0 as well: they truncate alike, and what they give
+    // compares alike), so every sample still follows the values that it reads.
+    // Not a number never equals itself, so the first sample works everything out.
+    float derivedSpeedValue = std::numeric_limits<float>::quiet_NaN();
+    float stepLength = 1.0f;
+    double stepLengthAsDouble = 1.0;
+    float derivedLengthValue = std::numeric_limits<float>::quiet_NaN();
+    int length = 1;
+    double lengthAsDouble = 1.0;
+    double reciprocalLength = 1.0;
+    // m = floor (2^32 / n) + 1 for the length n, so m × n = 2^32 + e with 0 < e <= n <= 16. For a
+    // whole w = a × n + b (b < n) below 2^28, w × m / 2^32 = a + (b + w × e / 2^32) / n, and
+    // w × e / 2^32 < 1, so (w × m) >> 32 is a = floor (w / n).
+    std::uint64_t lapMultiplier = (std::uint64_t{1} << 32) + 1;
+    static constexpr double wholeStepLimit = 268435456.0;
+    float derivedTimeValue = std::numeric_limits<float>::quiet_NaN();
+    double windowStart = 0.0;
+    double windowEnd = triggerWindow;
 
     void runStepLogic (double ppq, const PatternValueHolder* values, const PatternValueHolder* times,
                        const PatternValueHolder* skips);

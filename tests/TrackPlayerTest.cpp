@@ -1,4 +1,5 @@
 #include "engine/TrackPlayer.h"
+#include "engine/ConstantTables.h"
 #include "engine/DrumVoiceBase.h"
 #include "engine/HolderStore.h"
 
@@ -86,6 +87,24 @@ struct Rig
     RecordingVoice voice;
     TrackPlayer player;
     int sample = 0;
+};
+
+// The step logic written out with the library's fmod: the step of a position and whether it lies in
+// its step's trigger window, for given speed, length and Time values.
+struct ReferenceStep
+{
+    ReferenceStep (double ppq, int speed, int length, float time)
+    {
+        const float stepLength = 4.0f / static_cast<float> (SpeedDivisions[static_cast<size_t> (speed - 1)]);
+        step = static_cast<int> (
+            std::fmod (ppq / static_cast<double> (stepLength), static_cast<double> (length)));
+        const auto offset = static_cast<float> (static_cast<double> (time * stepLength) * 0.99);
+        const double phase = std::fmod (ppq, static_cast<double> (stepLength));
+        inWindow = phase >= offset && phase <= static_cast<double> (offset) + TrackPlayer::triggerWindow;
+    }
+
+    int step = 0;
+    bool inWindow = false;
 };
 
 struct TriggerCase
@@ -287,4 +306,63 @@ TEST (TrackPlayer, RemainderIsTheLibrarysFmod)
             ASSERT_EQ (TrackPlayer::remainder (x, y), std::fmod (x, y)) << x << " " << y;
         }
     }
+}
+
+// The speed, the length and the Time values may change between any two samples; each sample follows
+// the values that it reads, at song positions from the start to past 2^28 steps.
+TEST (TrackPlayer, EverySampleFollowsTheCurrentSettings)
+{
+    constexpr int numSamples = 48000;
+    size_t firedHits = 0;
+
+    for (int speed = 1; speed <= static_cast<int> (SpeedDivisions.size()); ++speed)
+    {
+        const double stepLength = 4.0f / static_cast<float> (SpeedDivisions[static_cast<size_t> (speed - 1)]);
+
+        for (const double startPpq : {0.0, 1234.5678, 268435456.0 * stepLength - 1.0})
+        {
+            for (const bool running : {false, true})
+            {
+                Rig rig (120.0, 48000.0, numSamples, startPpq);
+                rig.mask = 0xffff;
+                rig.speed = static_cast<float> (speed);
+                rig.timing.transportRunning = running;
+                bool fired = false;
+                std::vector<int> expectedHits;
+
+                for (rig.sample = 0; rig.sample < numSamples; ++rig.sample)
+                {
+                    const int length = 1 + (rig.sample / 997) % 16;
+                    const float time = static_cast<float> ((rig.sample / 1499) % 5) * 0.25f;
+                    rig.length = static_cast<float> (length);
+
+                    for (auto& t : rig.times)
+                        t.setValue (time);
+
+                    // Now and then another speed for a while, also while the Time stays.
+                    rig.speed = static_cast<float> ((rig.sample / 2003) % 3 == 1 ? 1 + speed % 10 : speed);
+
+                    const ReferenceStep reference (rig.timing.ppqPerSample[static_cast<size_t> (rig.sample)],
+                                                   static_cast<int> (rig.speed.load()), length, time);
+
+                    if (running && reference.inWindow && !fired)
+                        expectedHits.push_back (rig.sample);
+
+                    fired = reference.inWindow;
+                    rig.player.processSample (rig.sample);
+
+                    if (!running)
+                    {
+                        ASSERT_EQ (rig.player.currentStep.load(), reference.step)
+                            << speed << " " << rig.sample;
+                    }
+                }
+
+                EXPECT_EQ (rig.voice.hits, expectedHits) << speed << " " << startPpq;
+                firedHits += expectedHits.size();
+            }
+        }
+    }
+
+    EXPECT_GT (firedHits, 200u) << "the windows are reached";
 }
