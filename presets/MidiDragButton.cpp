@@ -75,13 +75,18 @@ void MidiDragButton::mouseDrag (const juce::MouseEvent&)
 
 bool MidiDragButton::writeMidiFile (const juce::File& file)
 {
+    return writeTracks (file, 0, KEPDrumAudioProcessor::numTracks);
+}
+
+bool MidiDragButton::writeTracks (const juce::File& file, int firstTrack, int numTracksToWrite) const
+{
     if (!file.existsAsFile())
         return false;
 
     juce::MidiFile midi;
     midi.setTicksPerQuarterNote (ticksPerQuarterNote);
 
-    for (int t = 0; t < KEPDrumAudioProcessor::numTracks; ++t)
+    for (int t = firstTrack; t < firstTrack + numTracksToWrite; ++t)
         addTrack (midi, t);
 
     return writeToFile (midi, file);

@@ -41,6 +41,9 @@ protected:
 
     // One file track of the export: drum track t of the loaded pattern, 0 to 5.
     void addTrack (juce::MidiFile& midi, int track) const;
+    // Writes these tracks into an existing file, replacing its content; false when the file does
+    // not exist or was not written whole.
+    bool writeTracks (const juce::File& file, int firstTrack, int numTracksToWrite) const;
 
     // Writes the tracks into the file with the export's format and checks that every byte landed.
     static bool writeToFile (const juce::MidiFile& midi, const juce::File& file);

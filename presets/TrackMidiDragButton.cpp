@@ -16,12 +16,9 @@ bool TrackMidiDragButton::writeMidiFile (const juce::File& file)
     if (trackIndex < 0)
         return MidiDragButton::writeMidiFile (file);
 
-    if (!file.existsAsFile() || trackIndex >= KEPDrumAudioProcessor::numTracks)
+    if (trackIndex >= KEPDrumAudioProcessor::numTracks)
         return false;
 
-    juce::MidiFile midi;
-    midi.setTicksPerQuarterNote (ticksPerQuarterNote);
-    addTrack (midi, trackIndex);
-    return writeToFile (midi, file);
+    return writeTracks (file, trackIndex, 1);
 }
 } // namespace KEP

@@ -1,5 +1,6 @@
 #include "editor/KEPDrumAudioProcessorEditor.h"
 #include "tests/support/MessagePump.h"
+#include "tests/support/WrapperTypeScope.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
@@ -72,9 +73,7 @@ juce::String fileNameOf (const Shot& shot)
 // The editor as the framework paints it, made with its processor under the shot's wrapper.
 juce::Image render (const Shot& shot)
 {
-    const auto previous = juce::PluginHostType::jucePlugInClientCurrentWrapperType;
-    juce::PluginHostType::jucePlugInClientCurrentWrapperType = shot.wrapper;
-
+    const WrapperTypeScope wrapperScope (shot.wrapper);
     juce::Image image;
     {
         KEPDrumAudioProcessor processor;
@@ -98,7 +97,6 @@ juce::Image render (const Shot& shot)
         }
     }
 
-    juce::PluginHostType::jucePlugInClientCurrentWrapperType = previous;
     return image;
 }
 
