@@ -17,16 +17,6 @@ const juce::Colour standaloneWindowColour (0xff9494d0);
 // look-and-feel to one that stays. Message thread only.
 juce::Array<KEPDrumAudioProcessorEditor*> openEditors;
 
-juce::String voiceId (int voice, const char* suffix)
-{
-    return "VOICE" + juce::String (voice + 1) + suffix;
-}
-
-juce::String trackId (int track, const char* suffix)
-{
-    return "ACTIVE TRACK " + juce::String (track + 1) + suffix;
-}
-
 juce::String trackName (int track, const char* suffix)
 {
     return "TRACK " + juce::String (track + 1) + suffix;
@@ -234,7 +224,7 @@ void KEPDrumAudioProcessorEditor::configureKnobs (int v)
         }
 
         entry.attachment = std::make_unique<juce::AudioProcessorValueTreeState::SliderAttachment> (
-            processor.getParameterState(), voiceId (v, entry.suffix), knob);
+            processor.getParameterState(), voiceParameterId (v + 1, entry.suffix), knob);
     }
 
     for (juce::Component* child :
@@ -260,7 +250,7 @@ void KEPDrumAudioProcessorEditor::configureVoiceColumn (int v)
     algorithm.setEditableText (false);
     addAndMakeVisible (algorithm);
     algorithmAttachments[v] = std::make_unique<juce::AudioProcessorValueTreeState::ComboBoxAttachment> (
-        state, voiceId (v, " ALGO"), algorithm);
+        state, voiceParameterId (v + 1, " ALGO"), algorithm);
 
     auto& menuButton = voiceMenuButtons[v];
     menuButton.setClickingTogglesState (false);
@@ -273,7 +263,7 @@ void KEPDrumAudioProcessorEditor::configureVoiceColumn (int v)
     solo.setButtonText ("S");
     addAndMakeVisible (solo);
     soloAttachments[v] = std::make_unique<juce::AudioProcessorValueTreeState::ButtonAttachment> (
-        state, voiceId (v, " SOLO"), solo);
+        state, voiceParameterId (v + 1, " SOLO"), solo);
 
     // On while the voice plays, so it wears the solo button's colours the other way round.
     auto& mute = muteButtons[v];
@@ -285,13 +275,13 @@ void KEPDrumAudioProcessorEditor::configureVoiceColumn (int v)
     mute.setButtonText ("M");
     addAndMakeVisible (mute);
     muteAttachments[v] = std::make_unique<juce::AudioProcessorValueTreeState::ButtonAttachment> (
-        state, voiceId (v, " TOGGLE"), mute);
+        state, voiceParameterId (v + 1, " TOGGLE"), mute);
 }
 
 void KEPDrumAudioProcessorEditor::configureTrackRow (int t)
 {
     const auto n = juce::String (t + 1);
-    auto& mask = parameterOf (trackId (t, " MASK"));
+    auto& mask = parameterOf (trackParameterId (t + 1, " MASK"));
 
     for (auto& cell : stepButtons[t])
     {
@@ -299,8 +289,8 @@ void KEPDrumAudioProcessorEditor::configureTrackRow (int t)
         cell.setLookAndFeel (&peloraTrackLookAndFeel);
         addAndMakeVisible (cell);
     }
-    stepButtonAttachments[t] =
-        std::make_unique<KEP::DrumTrackAttachment> (mask, stepButtonLists[t], trackId (t, " MASK"));
+    stepButtonAttachments[t] = std::make_unique<KEP::DrumTrackAttachment> (mask, stepButtonLists[t],
+                                                                           trackParameterId (t + 1, " MASK"));
 
     for (auto* button : {&lengthPlusButtons[t], &lengthMinusButtons[t]})
     {
@@ -311,7 +301,7 @@ void KEPDrumAudioProcessorEditor::configureTrackRow (int t)
         addAndMakeVisible (button);
     }
     lengthAttachments[t] = std::make_unique<KEP::LengthButtonAttachment> (
-        parameterOf (trackId (t, " LENGTH")), &lengthPlusButtons[t], &lengthMinusButtons[t]);
+        parameterOf (trackParameterId (t + 1, " LENGTH")), &lengthPlusButtons[t], &lengthMinusButtons[t]);
 
     auto& speed = speedBoxes[t];
     for (int i = 0; i < TrackSpeedNames.size(); ++i)
@@ -320,7 +310,7 @@ void KEPDrumAudioProcessorEditor::configureTrackRow (int t)
     speed.setLookAndFeel (&peloraTrackLookAndFeel);
     addAndMakeVisible (speed);
     speedBoxAttachments[t] = std::make_unique<juce::AudioProcessorValueTreeState::ComboBoxAttachment> (
-        processor.getParameterState(), trackId (t, " SPEED"), speed);
+        processor.getParameterState(), trackParameterId (t + 1, " SPEED"), speed);
 
     auto& dice = diceButtons[t];
     dice.setButtonText (n);
@@ -762,14 +752,6 @@ void KEPDrumAudioProcessorEditor::rebuildStepGrid()
     }
 }
 
-bool KEPDrumAudioProcessorEditor::isLiveStepOn (int t, int step) const
-{
-    // The live mask itself: the gate buttons follow a change made on the audio thread only later.
-    const auto& mask = parameterOf (trackId (t, " MASK"));
-    const int bits = juce::roundToInt (mask.convertFrom0to1 (mask.getValue()));
-    return (bits >> step & 1) != 0;
-}
-
 void KEPDrumAudioProcessorEditor::rebuildStepLaneAttachments (int t, int laneIndex, int pattern)
 {
     auto& dice = diceButtons[t];
@@ -778,7 +760,7 @@ void KEPDrumAudioProcessorEditor::rebuildStepLaneAttachments (int t, int laneInd
     if (laneIndex == gatesLaneId - firstVoiceLaneId)
     {
         showsStepValues[t] = false;
-        auto& mask = parameterOf (trackId (t, " MASK"));
+        auto& mask = parameterOf (trackParameterId (t + 1, " MASK"));
         auto& holder = *processor.getTrackMaskHolder (pattern, t);
 
         for (auto& attachment : randomizerAttachments[t])
@@ -798,6 +780,9 @@ void KEPDrumAudioProcessorEditor::rebuildStepLaneAttachments (int t, int laneInd
     }
 
     showsStepValues[t] = true;
+    // The live mask itself: the gate buttons follow a change made on the audio thread only later.
+    const int liveMask = TrackPlayer::truncatedWithin (
+        processor.trackPlayers[static_cast<size_t> (t)].maskValue->load(), 0, 0xffff);
 
     for (int k = 0; k < numSteps; ++k)
     {
@@ -816,7 +801,7 @@ void KEPDrumAudioProcessorEditor::rebuildStepLaneAttachments (int t, int laneInd
         clearAttachments[t][k].reset();
         clearAttachments[t][k] =
             std::make_unique<KEP::ClearTrackAttachment> (holder, clear, trackName (t, " CLEAR MOD"));
-        stepSliders[t][k].isStepOn = isLiveStepOn (t, k);
+        stepSliders[t][k].isStepOn = (liveMask >> k & 1) != 0;
     }
 
     layoutTrackRow (t);
@@ -896,17 +881,12 @@ void KEPDrumAudioProcessorEditor::clearPatternParameters (int pattern)
     reloadIfLoaded (pattern,
                     [this, pattern]
                     {
-                        const auto setAndTell = [] (PatternValueHolder& holder, float value)
-                        {
-                            holder.setValue (value);
-                            holder.sendValueChangedMessageToListeners (value);
-                        };
-
+                        // A holder has no host: this sets it and tells its listeners.
                         for (int t = 0; t < numVoices; ++t)
                         {
-                            setAndTell (*processor.getTrackMaskHolder (pattern, t), 0.0f);
-                            setAndTell (*processor.getTrackSettingHolder (pattern, t, 0), 0.7f);
-                            setAndTell (*processor.getTrackSettingHolder (pattern, t, 1), 0.5f);
+                            processor.getTrackMaskHolder (pattern, t)->setValueNotifyingHost (0.0f);
+                            processor.getTrackSettingHolder (pattern, t, 0)->setValueNotifyingHost (0.7f);
+                            processor.getTrackSettingHolder (pattern, t, 1)->setValueNotifyingHost (0.5f);
 
                             for (int s = 0; s < numSteps; ++s)
                                 for (int k = 0; k < KEPDrumAudioProcessor::numStepValues; ++k)

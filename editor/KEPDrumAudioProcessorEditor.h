@@ -182,7 +182,6 @@ private:
     static bool isTransportKey (const juce::KeyPress& key);
     void paintWindowBackground();
     void releaseDefaultLookAndFeel();
-    bool isLiveStepOn (int track, int step) const;
     juce::RangedAudioParameter& parameterOf (const juce::String& id) const;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (KEPDrumAudioProcessorEditor)
