@@ -125,7 +125,7 @@ TEST (ClearTrackAttachment, GatesClearWritesTheHolderOnlyWhileItsPatternIsLoaded
     rig.setPlain ("ACTIVE TRACK 1 MASK", 0x0f0f);
 
     rig.clickWhileSwitchingTo (rig.clear, 1.0f);
-    AttachmentRig::drainMessages();
+    drainMessages();
 
     EXPECT_EQ (rig.plain ("ACTIVE TRACK 1 MASK"), 0.0f);
     EXPECT_EQ (holderP.get(), static_cast<float> (0x0f0f));

@@ -90,7 +90,7 @@ TEST (DrumTrackAttachment, CellsShowTheMaskAndFollowItWithoutWritingBack)
 
     std::thread ([&rig] { rig.setPlain ("ACTIVE TRACK 1 MASK", 0x00f0); }).join();
     EXPECT_EQ (shownMask (rig), 0x8001);
-    AttachmentRig::drainMessages();
+    drainMessages();
     EXPECT_EQ (shownMask (rig), 0x00f0);
 
     // Only the worker's own write reached the host: setting the cells sent nothing back.
@@ -125,7 +125,7 @@ TEST (DrumTrackAttachment, AClickFlipsTheBitOfTheMaskAsItIsNow)
 
     rig.cells[2].triggerClick();
     std::thread ([&rig] { rig.setPlain ("ACTIVE TRACK 1 MASK", 0x0ff0); }).join();
-    AttachmentRig::drainMessages();
+    drainMessages();
 
     EXPECT_EQ (rig.plain ("ACTIVE TRACK 1 MASK"), static_cast<float> (0x0ff4));
     EXPECT_EQ (shownMask (rig), 0x0ff4);
@@ -142,7 +142,7 @@ TEST (DrumTrackAttachment, DestroyedWithAnUpdatePendingItHearsNothing)
         std::thread ([&rig] { rig.setPlain ("ACTIVE TRACK 1 MASK", 0xffff); }).join();
     }
 
-    AttachmentRig::drainMessages();
+    drainMessages();
     EXPECT_EQ (shownMask (rig), 0);
 
     rig.log.take();

@@ -227,10 +227,6 @@ int auxChannel (int track)
     return 2 + 2 * track;
 }
 
-bool isSilent (const std::vector<float>& samples)
-{
-    return std::all_of (samples.begin(), samples.end(), [] (float s) { return s == 0.0f; });
-}
 } // namespace
 
 TEST (KEPDrumAudioProcessor, PatternStoreSizesAndIndices)

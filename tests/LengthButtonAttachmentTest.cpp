@@ -76,7 +76,7 @@ TEST (LengthButtonAttachment, FollowsTheParameterAndLeavesTheButtonsAsTheyAre)
 
     std::thread ([&rig] { rig.setPlain ("ACTIVE TRACK 1 LENGTH", 11.0f); }).join();
     EXPECT_EQ (attachment.getValue(), 5);
-    AttachmentRig::drainMessages();
+    drainMessages();
     EXPECT_EQ (attachment.getValue(), 11);
 }
 
@@ -90,7 +90,7 @@ TEST (LengthButtonAttachment, AClickStepsFromTheLengthAsItIsNow)
 
     rig.plus.triggerClick();
     std::thread ([&rig] { rig.setPlain ("ACTIVE TRACK 1 LENGTH", 3.0f); }).join();
-    AttachmentRig::drainMessages();
+    drainMessages();
 
     EXPECT_EQ (rig.plain ("ACTIVE TRACK 1 LENGTH"), 4.0f);
     EXPECT_EQ (attachment.getValue(), 4);

@@ -76,7 +76,7 @@ TEST (PatternAttachment, ButtonsShowThePatternAndFollowItWithoutWritingBack)
     }
 
     std::thread ([&rig] { rig.setPlain ("PATTERN", 12.0f); }).join();
-    AttachmentRig::drainMessages();
+    drainMessages();
     EXPECT_EQ (shownPattern (rig), 12);
     EXPECT_EQ (rig.log.take(), (std::vector<std::string>{"PATTERN=12"}));
 }

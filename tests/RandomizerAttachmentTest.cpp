@@ -175,7 +175,7 @@ TEST (RandomizerAttachment, GatesDiceWritesTheHolderOnlyWhileItsPatternIsLoadedO
 
     rig.clickWhileSwitchingTo (rig.dice, 1.0f);
     const auto storedBySwitch = holderP.get();
-    AttachmentRig::drainMessages();
+    drainMessages();
 
     EXPECT_EQ (rig.plain ("ACTIVE TRACK 1 MASK"), static_cast<float> (0x1234));
     EXPECT_EQ (holderP.get(), storedBySwitch);
@@ -320,7 +320,7 @@ TEST (RandomizerAttachment, RebindingLeavesOnlyTheCurrentBindingOnTheButtons)
         std::thread ([&rig] { rig.processor.getStepValueHolder (0, 0, 3, 1)->setValueNotifyingHost (0.25f); })
             .join();
         row.rebuild (step.lane, step.pattern);
-        AttachmentRig::drainMessages();
+        drainMessages();
 
         auto before = reachableValues (rig);
         AttachmentRig::click (rig.dice);

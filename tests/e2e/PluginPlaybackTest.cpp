@@ -10,11 +10,6 @@ namespace
 constexpr double sampleRate = 48000.0;
 constexpr int blockSize = 1000;
 
-bool isSilent (const std::vector<float>& samples)
-{
-    return std::all_of (samples.begin(), samples.end(), [] (float s) { return s == 0.0f; });
-}
-
 // The first block loads pattern 1 into the live track parameters; after it the host's edits stay.
 // A new instance plays the default program's pattern, so every track starts empty here.
 void loadPatternAndShortenReleases (juce::AudioPluginInstance& instance, BlockRenderer& renderer)

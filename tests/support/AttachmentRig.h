@@ -216,13 +216,6 @@ struct AttachmentRig
         drainMessages();
     }
 
-    static void drainMessages()
-    {
-        while (juce::dispatchNextMessageOnSystemQueue (true))
-        {
-        }
-    }
-
     KEPDrumAudioProcessor processor;
     juce::Component parent;
     juce::TextButton dice{"D"}, clear{"C"}, plus{"+"}, minus{"-"};
@@ -259,7 +252,7 @@ inline void runClickCases (const std::vector<ClickCase>& cases)
         dice.units.assign (c.unitDraws.begin(), c.unitDraws.end());
         dice.masks.assign (c.maskDraws.begin(), c.maskDraws.end());
         const auto attachments = c.attach (rig, dice);
-        AttachmentRig::drainMessages();
+        drainMessages();
         rig.log.take();
 
         for (auto* button : c.clicks (rig))

@@ -11,6 +11,16 @@
 
 // Drives any processor, our own or a hosted instance of the built plug-in, as a host does: blocks
 // of a fixed size with a moving play head, every output channel kept for inspection.
+// Whether every sample is exactly zero.
+inline bool isSilent (const std::vector<float>& samples)
+{
+    for (const float s : samples)
+        if (s != 0.0f)
+            return false;
+
+    return true;
+}
+
 class BlockRenderer
 {
 public:
@@ -113,14 +123,7 @@ public:
         return {};
     }
 
-    bool isSilent (int channelIndex) const
-    {
-        for (const float s : channel (channelIndex))
-            if (s != 0.0f)
-                return false;
-
-        return true;
-    }
+    bool isSilent (int channelIndex) const { return ::isSilent (channel (channelIndex)); }
 
     // Sample indices where a hit starts on a channel: a sound after at least a short stretch of
     // exact silence (a finished voice gives exact zeros; a sounding one crosses zero only briefly).

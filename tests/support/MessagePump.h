@@ -11,6 +11,14 @@ namespace juce
 bool dispatchNextMessageOnSystemQueue (bool returnIfNoPendingMessages);
 } // namespace juce
 
+// Runs the messages queued so far, and those they queue.
+inline void drainMessages()
+{
+    while (juce::dispatchNextMessageOnSystemQueue (true))
+    {
+    }
+}
+
 // Runs due timers and queued messages until the condition holds or the time is up; true when
 // the condition held.
 inline bool pumpUntil (const std::function<bool()>& condition, int timeoutMilliseconds = 3000)
@@ -20,10 +28,7 @@ inline bool pumpUntil (const std::function<bool()>& condition, int timeoutMillis
     for (;;)
     {
         juce::Timer::callPendingTimersSynchronously();
-
-        while (juce::dispatchNextMessageOnSystemQueue (true))
-        {
-        }
+        drainMessages();
 
         if (condition())
             return true;
