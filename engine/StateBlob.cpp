@@ -19,10 +19,7 @@ constexpr int maximumDepth = StateBlobValidator::maxDepth;
 class Reader
 {
 public:
-    Reader (const uint8_t* start, size_t size, bool buildTree)
-        : position (start), end (start + size), building (buildTree)
-    {
-    }
+    Reader (const uint8_t* start, size_t size) : position (start), end (start + size) {}
 
     bool tree (int depth, juce::ValueTree* parent, juce::ValueTree& result)
     {
@@ -32,14 +29,11 @@ public:
         if (depth > maximumDepth || !name (type) || !count (numProperties))
             return false;
 
-        if (building)
-        {
-            result = juce::ValueTree (identifierFor (type));
+        result = juce::ValueTree (identifierFor (type));
 
-            // Added before it is filled, so the framework's parent notification walks no subtree.
-            if (parent != nullptr)
-                parent->appendChild (result, nullptr);
-        }
+        // Added before it is filled, so the framework's parent notification walks no subtree.
+        if (parent != nullptr)
+            parent->appendChild (result, nullptr);
 
         for (int i = 0; i < numProperties; ++i)
         {
@@ -49,8 +43,7 @@ public:
             if (!name (property) || !value (depth, v))
                 return false;
 
-            if (building)
-                result.setProperty (identifierFor (property), std::move (v), nullptr);
+            result.setProperty (identifierFor (property), std::move (v), nullptr);
         }
 
         if (!count (numChildren))
@@ -60,7 +53,7 @@ public:
         {
             juce::ValueTree child;
 
-            if (!tree (depth + 1, building ? &result : nullptr, child))
+            if (!tree (depth + 1, &result, child))
                 return false;
         }
 
@@ -70,7 +63,6 @@ public:
 private:
     const uint8_t* position;
     const uint8_t* const end;
-    const bool building;
     std::unordered_map<std::string_view, juce::Identifier> identifiers;
 
     size_t remaining() const noexcept { return static_cast<size_t> (end - position); }
@@ -200,8 +192,7 @@ private:
                 !juce::CharPointer_UTF8::isValidString (chars, static_cast<int> (payload)))
                 return false;
 
-            if (building)
-                result = juce::String::fromUTF8 (chars, static_cast<int> (strnlen (chars, payload)));
+            result = juce::String::fromUTF8 (chars, static_cast<int> (strnlen (chars, payload)));
 
             return skip (payload);
         }
@@ -221,12 +212,10 @@ private:
                 if (!value (depth + 1, element))
                     return false;
 
-                if (building)
-                    elements.add (std::move (element));
+                elements.add (std::move (element));
             }
 
-            if (building)
-                result = std::move (elements);
+            result = std::move (elements);
 
             return true;
         }
@@ -234,8 +223,7 @@ private:
             if (payload > remaining())
                 return false;
 
-            if (building)
-                result = juce::MemoryBlock (position, payload);
+            result = juce::MemoryBlock (position, payload);
 
             return skip (payload);
         default:
@@ -250,7 +238,7 @@ juce::ValueTree readStateTree (const void* data, int sizeInBytes)
     if (sizeInBytes <= 0 || !StateBlobValidator::isSafeToRead (data, static_cast<size_t> (sizeInBytes)))
         return {};
 
-    Reader reader (static_cast<const uint8_t*> (data), static_cast<size_t> (sizeInBytes), true);
+    Reader reader (static_cast<const uint8_t*> (data), static_cast<size_t> (sizeInBytes));
     juce::ValueTree tree;
 
     if (!reader.tree (0, nullptr, tree))
