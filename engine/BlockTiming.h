@@ -12,7 +12,7 @@ struct BlockTiming
     // over-long block); sized by prepareToPlay and never resized while blocks run.
     std::vector<double> ppqPerSample;
 
-    // The play head gave a position for this block.
+    // ppqPerSample holds this block's own positions: the play head gave a tempo and a position.
     bool positionKnown = false;
 
     // That position reports the transport playing or recording.

@@ -641,7 +641,6 @@ void KEPDrumAudioProcessor::readBlockPosition (juce::AudioPlayHead* source)
 {
     timing.positionKnown = false;
     timing.transportRunning = false;
-    blockHasPositions = false;
 
     if (source == nullptr)
         return;
@@ -651,17 +650,16 @@ void KEPDrumAudioProcessor::readBlockPosition (juce::AudioPlayHead* source)
     if (!position.hasValue())
         return;
 
-    timing.positionKnown = true;
     timing.transportRunning = position->getIsPlaying() || position->getIsRecording();
 
     // A tempo or position that is missing or not a usable number counts as absent: the positions of
-    // the previous block stay.
+    // the previous block stay, and the steps rest, or they would fire the same windows again.
     const auto bpm = position->getBpm();
     const auto ppq = position->getPpqPosition();
 
     if (bpm.hasValue() && ppq.hasValue() && std::isfinite (*bpm) && *bpm > 0.0 && std::isfinite (*ppq))
     {
-        blockHasPositions = true;
+        timing.positionKnown = true;
         blockStartPpq = *ppq;
         ppqPerSampleStep = *bpm / 60.0 * timing.secondsPerSample;
     }
@@ -748,7 +746,7 @@ void KEPDrumAudioProcessor::renderSamples (juce::AudioBuffer<float>& buffer, int
     {
         const int chunkLength = juce::jmin (chunkCapacity, numSamples - chunkStart);
 
-        if (blockHasPositions)
+        if (timing.positionKnown)
             for (int i = 0; i < chunkLength; ++i)
                 timing.ppqPerSample[static_cast<size_t> (i)] =
                     blockStartPpq + static_cast<double> (chunkStart + i) * ppqPerSampleStep;

@@ -172,8 +172,7 @@ private:
     void readBlockPosition (juce::AudioPlayHead* source);
     void renderSamples (juce::AudioBuffer<float>& buffer, int numSamples);
 
-    // The block's position, when the play head gave a usable one.
-    bool blockHasPositions = false;
+    // The block's position, when the play head gave a usable one (timing.positionKnown).
     double blockStartPpq = 0.0;
     double ppqPerSampleStep = 0.0;
 

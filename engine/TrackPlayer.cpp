@@ -84,8 +84,9 @@ void TrackPlayer::processSample (int sampleIndex)
     if (voice == nullptr || timing == nullptr || values == nullptr || times == nullptr || skips == nullptr)
         return;
 
-    // Without a position, or before the song's start (pre-roll, count-in), only the step logic
-    // rests: the voice keeps sounding, so no held sample sits on the outputs as an offset.
+    // Without a position of this block's own, or before the song's start (pre-roll, count-in), only
+    // the step logic rests: the voice keeps sounding, so no held sample sits on the outputs as an
+    // offset.
     if (timing->positionKnown && sampleIndex >= 0 &&
         static_cast<size_t> (sampleIndex) < timing->ppqPerSample.size())
     {
@@ -183,11 +184,16 @@ void TrackPlayer::runStepLogic (double ppq, const PatternValueHolder* values, co
         return;
     }
 
-    if (fired)
+    // The latch holds for the window that set it: a window that runs past its step's end (a late
+    // Time at x12) must not swallow the next step's window. A speed or length change within a
+    // window keeps it, so that one moment is not hit twice.
+    if (fired && (wholeSteps == firedWholeSteps || stepLength != firedStepLength))
         return;
 
     currentStep = step;
     fired = true;
+    firedWholeSteps = wholeSteps;
+    firedStepLength = stepLength;
 
     const int mask = maskValue != nullptr ? truncatedWithin (maskValue->load(), 0, 65535) : 0;
 

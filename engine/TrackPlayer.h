@@ -95,6 +95,11 @@ private:
     double windowStart = 0.0;
     double windowEnd = triggerWindow;
 
+    // The step of the song (the whole steps before it) and the step length whose window set the
+    // latch.
+    double firedWholeSteps = -1.0;
+    float firedStepLength = 0.0f;
+
     void runStepLogic (double ppq, const PatternValueHolder* values, const PatternValueHolder* times,
                        const PatternValueHolder* skips);
 };

@@ -1065,6 +1065,53 @@ TEST (KEPDrumAudioProcessor, UnusablePositionsKeepTheLastPositions)
     EXPECT_FALSE (isSilent (renderer.channel (auxChannel (0)))) << "no position: MIDI hits still sound";
 }
 
+// A host that plays but gives no tempo, or no quarter-note position, leaves the positions of an
+// earlier block in place: replaying them would fire its trigger windows again in every block. The
+// steps rest meanwhile, as they do without any position; the voices still render, so a MIDI note
+// sounds, and the current step stays. Blocks of 3000 samples (an x8 step) keep the hits apart, so
+// that each one's onset shows.
+TEST (KEPDrumAudioProcessor, StepsRestWhileThePositionIsNotTheBlocksOwn)
+{
+    struct Case
+    {
+        const char* what;
+        bool answers, givesTempo, givesPosition;
+    };
+
+    constexpr int blockSize = 3000;
+
+    for (const auto& c :
+         {Case{"no tempo", true, false, true}, Case{"no quarter-note position", true, true, false},
+          Case{"no position at all", false, true, true}})
+    {
+        KEPDrumAudioProcessor processor (KEPDrumAudioProcessor::StartState::layoutDefaults);
+        useShortReleases (processor);
+        setTrack (processor, 0, 0, 0xffff, 7, 16);
+        ScriptedPlayHead head;
+        BlockRenderer renderer (processor, head, 48000.0, blockSize);
+        renderer.render (blockSize);
+
+        head.answers = c.answers;
+        head.givesTempo = c.givesTempo;
+        head.givesPosition = c.givesPosition;
+        renderer.render (100 * blockSize);
+        renderer.render (100 * blockSize, midiOf ({juce::MidiMessage::noteOn (1, 60, 1.0f)}));
+        EXPECT_EQ (processor.publishedSteps[0].load(), 0) << c.what;
+
+        // The host's position went on meanwhile: 201 blocks end at 25.125 quarter notes, and the next
+        // x4 step starts at 25.25, sample 606000.
+        head.answers = true;
+        head.givesTempo = true;
+        head.givesPosition = true;
+        renderer.render (630000 - 201 * blockSize);
+
+        EXPECT_EQ (renderer.onsets (auxChannel (0)),
+                   (std::vector<int>{0, 101 * blockSize, 606000, 612000, 618000, 624000}))
+            << c.what;
+        EXPECT_EQ (processor.publishedSteps[0].load(), 104 % 16) << c.what << ": 26 quarter notes in";
+    }
+}
+
 TEST (KEPDrumAudioProcessor, EmptyBlockFollowsThePatternAndPublishes)
 {
     KEPDrumAudioProcessor processor;

@@ -168,6 +168,86 @@ TEST (TrackPlayer, StepsFireAtTheirTriggerPoints)
     }
 }
 
+// Two steps, the first with Time t and the second with Time 0, for two quarter notes: every step
+// fires once, in its own step, on the first sample of its trigger window. At x12 a Time above about
+// 0.99 makes the first step's window run past the step's end into the second step's window.
+TEST (TrackPlayer, EveryStepFiresOncePerPassAtAnyTime)
+{
+    struct Case
+    {
+        float speed, time;
+    };
+
+    for (const auto& c : {Case{9, 0.0f}, Case{9, 0.5f}, Case{9, 0.99f}, Case{9, 1.0f}, Case{10, 0.0f},
+                          Case{10, 0.5f}, Case{10, 0.99f}, Case{10, 1.0f}})
+    {
+        const auto what = "x" + juce::String (c.speed == 9 ? 8 : 12) + ", Time " + juce::String (c.time);
+        Rig rig (120.0, 48000.0, 48000);
+        rig.speed = c.speed;
+        rig.length = 2.0f;
+        rig.mask = 0b11;
+        rig.times[0].setValue (c.time);
+        rig.values[0].setValue (0.25f);  // step 1, Level
+        rig.values[11].setValue (0.75f); // step 2, Level
+        rig.run();
+
+        // A hit on the first sample of each run of samples that lie in one step's window.
+        std::vector<int> expectedHits;
+        std::vector<float> expectedSteps;
+        int previousWindowStep = -1;
+
+        for (int i = 0; i < 48000; ++i)
+        {
+            const double ppq = rig.timing.ppqPerSample[static_cast<size_t> (i)];
+            const int step = ReferenceStep (ppq, static_cast<int> (c.speed), 2, 0.0f).step;
+            const ReferenceStep reference (ppq, static_cast<int> (c.speed), 2, step == 0 ? c.time : 0.0f);
+            const int windowStep = reference.inWindow ? step : -1;
+
+            if (windowStep >= 0 && windowStep != previousWindowStep)
+            {
+                expectedHits.push_back (i);
+                expectedSteps.push_back (step == 0 ? 0.25f : 0.75f);
+            }
+
+            previousWindowStep = windowStep;
+        }
+
+        const size_t stepsInTwoQuarterNotes = c.speed == 9 ? 16 : 24;
+        EXPECT_EQ (expectedHits.size(), stepsInTwoQuarterNotes) << what;
+        EXPECT_EQ (rig.voice.hits, expectedHits) << what;
+        EXPECT_EQ (rig.voice.firstValues, expectedSteps) << what;
+    }
+}
+
+// A host loop whose end lies in a trigger window jumps back into another step's window: that step
+// fires as well. A change of speed within a window leaves it handled, so one moment is not hit
+// twice (EverySampleFollowsTheCurrentSettings changes the length within windows, too).
+TEST (TrackPlayer, AJumpIntoAnotherStepsWindowFiresThatStep)
+{
+    Rig rig (120.0, 48000.0, 40);
+    rig.mask = 0xffff;
+
+    for (int i = 0; i < 40; ++i)
+        rig.timing.ppqPerSample[static_cast<size_t> (i)] = i < 10 ? 1.0 + i / 24000.0 : (i - 10) / 24000.0;
+
+    rig.run();
+    EXPECT_EQ (rig.voice.hits, (std::vector<int>{0, 10}));
+    EXPECT_EQ (rig.player.currentStep.load(), 0);
+
+    // x4 step 5 and x8 step 9 start together, at 1 quarter note.
+    Rig switching (120.0, 48000.0, 40, 1.0);
+    switching.mask = 0xffff;
+
+    for (switching.sample = 0; switching.sample < 40; ++switching.sample)
+    {
+        switching.speed = switching.sample < 10 ? 7.0f : 9.0f;
+        switching.player.processSample (switching.sample);
+    }
+
+    EXPECT_EQ (switching.voice.hits, (std::vector<int>{0}));
+    EXPECT_EQ (switching.player.currentStep.load(), 4);
+}
+
 TEST (TrackPlayer, AHitCarriesTheStepsValues)
 {
     Rig rig (120.0, 48000.0, 13000);
