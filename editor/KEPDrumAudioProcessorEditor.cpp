@@ -767,13 +767,13 @@ void KEPDrumAudioProcessorEditor::rebuildStepLaneAttachments (int t, int laneInd
             attachment.reset();
         randomizerAttachments[t][0] = std::make_unique<KEP::RandomizerAttachment> (
             mask, holder, dice, trackName (t, " RANDOM"), processor.getDiceSource(),
-            KEP::whilePatternLoadedOrNone (processor.currentPatternIndex, pattern));
+            KEP::whilePatternLoadedOrNext (processor.currentPatternIndex, *processor.patternValue, pattern));
 
         for (auto& attachment : clearAttachments[t])
             attachment.reset();
         clearAttachments[t][0] = std::make_unique<KEP::ClearTrackAttachment> (
             mask, holder, clear, trackName (t, " CLEAR"),
-            KEP::whilePatternLoadedOrNone (processor.currentPatternIndex, pattern));
+            KEP::whilePatternLoadedOrNext (processor.currentPatternIndex, *processor.patternValue, pattern));
 
         layoutTrackRow (t);
         return;
