@@ -25,11 +25,10 @@ std::function<bool()> KEP::whilePatternLoadedOrNext (const std::atomic<int>& cur
     return [&currentPatternIndex, &patternValue, pattern]
     {
         const auto loaded = currentPatternIndex.load();
-
-        // The engine loads the selection truncated into the pattern range.
-        return loaded == pattern || (loaded == -1 && TrackPlayer::truncatedWithin (
-                                                         patternValue.load(), 0,
-                                                         KEPDrumAudioProcessor::numPatterns - 1) == pattern);
+        // The next block loads the selection, truncated into the pattern range.
+        const auto next =
+            TrackPlayer::truncatedWithin (patternValue.load(), 0, KEPDrumAudioProcessor::numPatterns - 1);
+        return loaded == pattern || (loaded == -1 && next == pattern);
     };
 }
 
