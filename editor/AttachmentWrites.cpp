@@ -1,5 +1,8 @@
 #include "AttachmentWrites.h"
 
+#include "engine/KEPDrumAudioProcessor.h"
+#include "engine/TrackPlayer.h"
+
 #include <algorithm>
 
 void KEP::writeClickValue (juce::ParameterAttachment& attachment, const juce::RangedAudioParameter& parameter,
@@ -16,12 +19,16 @@ float KEP::currentValueOf (const juce::RangedAudioParameter& parameter)
     return parameter.convertFrom0to1 (parameter.getValue());
 }
 
-std::function<bool()> KEP::whilePatternLoadedOrNone (const std::atomic<int>& currentPatternIndex, int pattern)
+std::function<bool()> KEP::whilePatternLoadedOrNext (const std::atomic<int>& currentPatternIndex,
+                                                     const std::atomic<float>& patternValue, int pattern)
 {
-    return [&currentPatternIndex, pattern]
+    return [&currentPatternIndex, &patternValue, pattern]
     {
         const auto loaded = currentPatternIndex.load();
-        return loaded == pattern || loaded == -1;
+        // The next block loads the selection, truncated into the pattern range.
+        const auto next =
+            TrackPlayer::truncatedWithin (patternValue.load(), 0, KEPDrumAudioProcessor::numPatterns - 1);
+        return loaded == pattern || (loaded == -1 && next == pattern);
     };
 }
 

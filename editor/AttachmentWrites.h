@@ -17,9 +17,11 @@ void writeClickValue (juce::ParameterAttachment& attachment, const juce::RangedA
 // threads only later, and a click must not build on an older value.
 float currentValueOf (const juce::RangedAudioParameter& parameter);
 
-// True while the engine has the given pattern loaded, or none at all (then the next block loads
-// the holders): the only times a click may write that pattern's mask holder.
-std::function<bool()> whilePatternLoadedOrNone (const std::atomic<int>& currentPatternIndex, int pattern);
+// True while the engine has the given pattern loaded, or has none loaded (after a state load) and
+// "PATTERN" selects the given one, which the next block then loads from its holders: the only
+// times a click may write that pattern's mask holder.
+std::function<bool()> whilePatternLoadedOrNext (const std::atomic<int>& currentPatternIndex,
+                                                const std::atomic<float>& patternValue, int pattern);
 
 // A row of toggle buttons bound to one parameter: each distinct button gets the name as its
 // component ID, toggles on click and reports to the listener; returns them in the given order.

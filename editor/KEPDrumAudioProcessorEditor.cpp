@@ -114,6 +114,16 @@ KEPDrumAudioProcessorEditor::KEPDrumAudioProcessorEditor (KEPDrumAudioProcessor&
         logo->replaceColour (juce::Colour (0xff000000),
                              Palette::colour15.withAlpha (static_cast<juce::uint8> (0xff)));
 
+    // The presets button itself is hollow; only the standalone places it, so only there is it marked.
+    if (isStandaloneWrapper())
+    {
+        presetsMark =
+            juce::Drawable::createFromImageData (BinaryData::arrowUp_svg, BinaryData::arrowUp_svgSize);
+
+        if (presetsMark != nullptr)
+            presetsMark->replaceColour (juce::Colour (0xff000000), Palette::colour29);
+    }
+
     openEditors.add (this);
 }
 
@@ -645,6 +655,10 @@ void KEPDrumAudioProcessorEditor::paintPanels (juce::Graphics& g)
     if (logo != nullptr)
         logo->drawWithin (g, toWindowF (1187, 518, 60, 60),
                           juce::RectanglePlacement::xRight | juce::RectanglePlacement::yMid, 1.0f);
+
+    // In the presets button's square, level with the lane box, over the track numbers' column.
+    if (presetsMark != nullptr)
+        presetsMark->drawWithin (g, toWindowF (16, 532, 32, 32), juce::RectanglePlacement::centred, 1.0f);
 }
 
 void KEPDrumAudioProcessorEditor::paintKnobCaptions (juce::Graphics& g)
@@ -767,13 +781,13 @@ void KEPDrumAudioProcessorEditor::rebuildStepLaneAttachments (int t, int laneInd
             attachment.reset();
         randomizerAttachments[t][0] = std::make_unique<KEP::RandomizerAttachment> (
             mask, holder, dice, trackName (t, " RANDOM"), processor.getDiceSource(),
-            KEP::whilePatternLoadedOrNone (processor.currentPatternIndex, pattern));
+            KEP::whilePatternLoadedOrNext (processor.currentPatternIndex, *processor.patternValue, pattern));
 
         for (auto& attachment : clearAttachments[t])
             attachment.reset();
         clearAttachments[t][0] = std::make_unique<KEP::ClearTrackAttachment> (
             mask, holder, clear, trackName (t, " CLEAR"),
-            KEP::whilePatternLoadedOrNone (processor.currentPatternIndex, pattern));
+            KEP::whilePatternLoadedOrNext (processor.currentPatternIndex, *processor.patternValue, pattern));
 
         layoutTrackRow (t);
         return;

@@ -164,6 +164,8 @@ public:
 
     // The logo, parsed and recoloured once.
     std::unique_ptr<juce::Drawable> logo;
+    // The load icon that marks the presets button under the standalone wrapper; empty elsewhere.
+    std::unique_ptr<juce::Drawable> presetsMark;
     // The transport keys in the standalone window before the user clicks into the editor; the
     // window's other keys stay the window's.
     KEP::WindowKeyForwarder windowKeys;

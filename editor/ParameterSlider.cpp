@@ -37,6 +37,13 @@ void ParameterSlider::mouseUp (const juce::MouseEvent& event)
     juce::Slider::mouseUp (event);
 }
 
+void ParameterSlider::mouseDoubleClick (const juce::MouseEvent& event)
+{
+    // Two quick right presses are still right presses: no return to the default value.
+    if (!event.mods.isRightButtonDown())
+        juce::Slider::mouseDoubleClick (event);
+}
+
 void ParameterSlider::paint (juce::Graphics& g)
 {
     juce::Slider::paint (g);

@@ -27,6 +27,8 @@ void KEP::PatternAttachment::buttonClicked (juce::Button* clicked)
 {
     const auto i = positionInButtonRow (buttons, clicked);
 
-    if (!ignoreCallbacks && i >= 0)
+    // The radio group turns the previous button off with a click message of its own; only the
+    // button that a click turned on selects its pattern.
+    if (!ignoreCallbacks && i >= 0 && clicked->getToggleState())
         writeClickValue (attachment, parameter, static_cast<float> (i));
 }

@@ -40,11 +40,14 @@ PeloraLookAndFeel::PeloraLookAndFeel()
     setColour (juce::PopupMenu::textColourId, Palette::colour21);
     setColour (juce::PopupMenu::highlightedTextColourId, Palette::colour20);
     setColour (juce::PopupMenu::highlightedBackgroundColourId, Palette::colour16);
-    setColour (juce::ResizableWindow::backgroundColourId, Palette::colour20);
+    // The ground of the framework's windows that take this look, such as the standalone's settings
+    // dialog, under labels in this look's dark text colour; the editor paints its own.
+    setColour (juce::ResizableWindow::backgroundColourId, Palette::colour16);
     setColour (juce::ListBox::backgroundColourId, Palette::colour0);
     setColour (juce::ListBox::outlineColourId, Palette::colour0);
     setColour (juce::ListBox::textColourId, Palette::colour20);
-    setColour (juce::ScrollBar::thumbColourId, Palette::colour17);
+    // Dark enough to stand out from the light panels that the lists lie on.
+    setColour (juce::ScrollBar::thumbColourId, Palette::colour22);
 }
 
 int PeloraLookAndFeel::getDefaultScrollbarWidth()

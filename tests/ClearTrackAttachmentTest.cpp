@@ -19,7 +19,9 @@ std::unique_ptr<KEP::ClearTrackAttachment> gatesClear (AttachmentRig& rig, int p
 {
     return std::make_unique<KEP::ClearTrackAttachment> (
         rig.parameter ("ACTIVE TRACK 1 MASK"), *rig.processor.getTrackMaskHolder (pattern, 0), rig.clear,
-        "TRACK 1 CLEAR", KEP::whilePatternLoadedOrNone (rig.processor.currentPatternIndex, pattern));
+        "TRACK 1 CLEAR",
+        KEP::whilePatternLoadedOrNext (rig.processor.currentPatternIndex, *rig.processor.patternValue,
+                                       pattern));
 }
 
 // The gates-lane clear with the live mask and pattern 0's holder at the given masks.
@@ -115,8 +117,9 @@ TEST (ClearTrackAttachment, OnlyTheTwoParameterFormTogglesItsButton)
 }
 
 // As with the dice: a clear handled after the engine switched to another pattern leaves the
-// pattern it was bound to alone; with no pattern loaded it clears both.
-TEST (ClearTrackAttachment, GatesClearWritesTheHolderOnlyWhileItsPatternIsLoadedOrNone)
+// pattern it was bound to alone; with no pattern loaded it clears both only while "PATTERN" names
+// the bound pattern.
+TEST (ClearTrackAttachment, GatesClearWritesTheHolderOnlyWhileItsPatternIsLoadedOrNext)
 {
     PlayingRig rig;
     auto attachment = gatesClear (rig, 0);
@@ -130,11 +133,23 @@ TEST (ClearTrackAttachment, GatesClearWritesTheHolderOnlyWhileItsPatternIsLoaded
     EXPECT_EQ (rig.plain ("ACTIVE TRACK 1 MASK"), 0.0f);
     EXPECT_EQ (holderP.get(), static_cast<float> (0x0f0f));
 
-    rig.processor.currentPatternIndex = -1;
-    AttachmentRig::setHolder (holderP, 0x0f0f);
-    rig.setPlain ("ACTIVE TRACK 1 MASK", 0x0f0f);
-    AttachmentRig::click (rig.clear);
+    struct Case
+    {
+        float pattern;
+        float holderAfter;
+    };
 
-    EXPECT_EQ (rig.plain ("ACTIVE TRACK 1 MASK"), 0.0f);
-    EXPECT_EQ (holderP.get(), 0.0f);
+    // None loaded, as after a state load: pattern B next keeps A's holder, pattern A next clears it.
+    for (const auto& c : {Case{1.0f, 0x0f0f}, Case{0.0f, 0.0f}})
+    {
+        SCOPED_TRACE (c.pattern);
+        rig.setPlain ("PATTERN", c.pattern);
+        rig.processor.currentPatternIndex = -1;
+        AttachmentRig::setHolder (holderP, 0x0f0f);
+        rig.setPlain ("ACTIVE TRACK 1 MASK", 0x0f0f);
+        AttachmentRig::click (rig.clear);
+
+        EXPECT_EQ (rig.plain ("ACTIVE TRACK 1 MASK"), 0.0f);
+        EXPECT_EQ (holderP.get(), c.holderAfter);
+    }
 }

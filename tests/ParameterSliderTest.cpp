@@ -151,6 +151,32 @@ TEST (ParameterSlider, RightPressCallsBackAndLeavesValueAndGesturesAlone)
     EXPECT_EQ (watch.dragStarts, 2);
 }
 
+// The attachment gives every knob a double-click return to the parameter's default; only a left
+// double click may reach it.
+TEST (ParameterSlider, ARightDoubleClickNeverResetsTheValue)
+{
+    KEP::ParameterSlider knob;
+    KnobProbe::setUp (knob);
+    knob.setDoubleClickReturnValue (true, 0.0);
+    knob.setValue (0.5);
+    KnobWatch watch (knob);
+    auto rightClicks = 0;
+    knob.onRightClick = [&rightClicks] { ++rightClicks; };
+    DesktopMouse mouse (knob);
+
+    mouse.doubleClick (knob, {37, 40}, juce::ModifierKeys::rightButtonModifier);
+    EXPECT_EQ (rightClicks, 2);
+    EXPECT_EQ (knob.getValue(), 0.5);
+    EXPECT_EQ (watch.valueChanges, 0);
+    EXPECT_EQ (watch.dragStarts, 0);
+    EXPECT_EQ (watch.dragEnds, 0);
+
+    // The same double click with the left button does reset it, so the mouse's clicks were quick.
+    mouse.doubleClick (knob, {37, 40}, juce::ModifierKeys::leftButtonModifier);
+    EXPECT_EQ (knob.getValue(), 0.0);
+    EXPECT_EQ (rightClicks, 2);
+}
+
 TEST (ParameterSlider, PaintsAtAnySize)
 {
     DefaultLookScope defaults;

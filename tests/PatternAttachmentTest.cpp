@@ -80,3 +80,23 @@ TEST (PatternAttachment, ButtonsShowThePatternAndFollowItWithoutWritingBack)
     EXPECT_EQ (shownPattern (rig), 12);
     EXPECT_EQ (rig.log.take(), (std::vector<std::string>{"PATTERN=12"}));
 }
+
+// A click posted before automation moves "PATTERN" on another thread is handled first: the
+// button the click turns off in the radio group writes nothing, only the clicked one does.
+TEST (PatternAttachment, OnlyTheButtonTurnedOnWritesWhenAutomationRacesAClick)
+{
+    AttachmentRig rig;
+    rig.setPlain ("PATTERN", 0.0f);
+    KEP::PatternAttachment attachment (rig.parameter ("PATTERN"), rig.patternPointers(), "PATTERN_LOAD");
+    drainMessages();
+    rig.log.take();
+
+    rig.patterns[1].triggerClick();
+    std::thread ([&rig] { rig.setPlain ("PATTERN", 2.0f); }).join();
+    drainMessages();
+
+    EXPECT_EQ (rig.log.take(),
+               (std::vector<std::string>{"PATTERN=2", "begin PATTERN", "PATTERN=1", "end PATTERN"}));
+    EXPECT_EQ (rig.plain ("PATTERN"), 1.0f);
+    EXPECT_EQ (shownPattern (rig), 1);
+}

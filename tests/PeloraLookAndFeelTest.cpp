@@ -1,12 +1,19 @@
 #include "editor/PeloraLookAndFeel.h"
 #include "editor/Palette.h"
+#include "engine/KEPDrumAudioProcessor.h"
+#include "presets/PresetManagerComponent.h"
 #include "support/ButtonProbe.h"
 #include "support/ComboBoxProbe.h"
+#include "support/ContrastProbe.h"
 #include "support/DefaultLookScope.h"
 #include "support/DisplayLock.h"
 #include "support/KnobProbe.h"
+#include "support/MessagePump.h"
 #include "support/OpenMenus.h"
 #include "support/PixelProbe.h"
+#include "support/ScopedTemporaryFolder.h"
+
+#include <juce_audio_utils/juce_audio_utils.h>
 
 #include <gtest/gtest.h>
 
@@ -85,7 +92,7 @@ TEST (PeloraLookAndFeel, MakesFlatMenusAndThinScrollbars)
     viewport.setLookAndFeel (&look);
     EXPECT_EQ (viewport.getScrollBarThickness(), 5);
     EXPECT_EQ (viewport.getVerticalScrollBar().findColour (juce::ScrollBar::thumbColourId),
-               Palette::colour17);
+               Palette::colour22);
     viewport.setLookAndFeel (nullptr);
 }
 
@@ -182,4 +189,122 @@ TEST (PeloraLookAndFeel, PaintsItsControlsAtAnySize)
         paintAtEverySize (*component, {32, 70, 107}, {{101, 101}, {94, 43}, {144, 35}, {43, 43}});
         component->setLookAndFeel (nullptr);
     }
+}
+
+namespace
+{
+constexpr double readableContrast = 4.5;
+
+bool isShowingAndEnabled (const juce::Component& component, const juce::Component& root)
+{
+    for (auto* c = &component; c != nullptr && c != &root; c = c->getParentComponent())
+        if (!c->isVisible() || !c->isEnabled())
+            return false;
+
+    return true;
+}
+
+// Each label and button with text, shown and enabled, somewhere inside the root: its text
+// against what lies behind it in the root's picture.
+void expectReadableText (juce::Component& root, const juce::Image& picture, int& measured)
+{
+    std::function<void (juce::Component&)> visit = [&] (juce::Component& component)
+    {
+        juce::String text;
+
+        if (auto* label = dynamic_cast<juce::Label*> (&component))
+            text = label->getText();
+        else if (auto* button = dynamic_cast<juce::Button*> (&component))
+            text = button->getButtonText();
+
+        if (text.isNotEmpty() && isShowingAndEnabled (component, root) && !component.getBounds().isEmpty())
+        {
+            const auto area = root.getLocalArea (&component, component.getLocalBounds());
+            const auto contrast = contrastIn (picture, area);
+            EXPECT_GE (contrast.ratio, readableContrast)
+                << "\"" << text << "\": " << contrast.mostDistinct.toDisplayString (true) << " on "
+                << contrast.background.toDisplayString (true);
+            ++measured;
+        }
+
+        for (auto* child : component.getChildren())
+            visit (*child);
+    };
+
+    visit (root);
+}
+} // namespace
+
+// The standalone's settings dialog is the framework's device selector in a dialog window of the
+// colour our default look gives windows, as the standalone wrapper makes it.
+TEST (PeloraLookAndFeel, TheFrameworksSettingsDialogReadsWell)
+{
+    DefaultLookScope defaults;
+    juce::AudioDeviceManager devices;
+    juce::AudioDeviceSelectorComponent selector (devices, 0, 2, 0, 2, true, true, true, false);
+    selector.setSize (500, 450);
+
+    juce::DialogWindow dialog ("Audio/MIDI Settings",
+                               defaults.look.findColour (juce::ResizableWindow::backgroundColourId), true,
+                               false);
+    dialog.setUsingNativeTitleBar (true);
+    dialog.setContentNonOwned (&selector, true);
+
+    const auto picture = renderComponent (dialog);
+    int measured = 0;
+    expectReadableText (dialog, picture, measured);
+    EXPECT_GE (measured, 3) << "the selector shows its labels";
+
+    // The lists of channels and MIDI inputs write on the window's ground in the list text colour.
+    EXPECT_GE (contrastRatio (defaults.look.findColour (juce::ListBox::textColourId),
+                              defaults.look.findColour (juce::ResizableWindow::backgroundColourId)),
+               readableContrast);
+    dialog.clearContentComponent();
+}
+
+TEST (PeloraLookAndFeel, AlertWindowsReadWell)
+{
+    DefaultLookScope defaults;
+    juce::AlertWindow alert ("Overwrite the preset?", "A preset of this name is in the bank already.",
+                             juce::MessageBoxIconType::NoIcon);
+    alert.addButton ("OK", 1);
+    alert.addButton ("Cancel", 0);
+
+    const auto picture = renderComponent (alert);
+    int measured = 0;
+    expectReadableText (alert, picture, measured);
+    // The message label and the two buttons.
+    EXPECT_EQ (measured, 3);
+
+    // The title, painted by the window, and the message above the buttons, inside the outline.
+    auto buttonsTop = alert.getHeight();
+    for (auto* child : alert.getChildren())
+        if (dynamic_cast<juce::Button*> (child) != nullptr)
+            buttonsTop = std::min (buttonsTop, child->getY());
+
+    const auto text =
+        contrastIn (picture, juce::Rectangle<int> (0, 0, alert.getWidth(), buttonsTop).reduced (4));
+    EXPECT_GE (text.ratio, readableContrast)
+        << text.mostDistinct.toDisplayString (true) << " on " << text.background.toDisplayString (true);
+}
+
+// The preset browser's list scrolls by a thumb that must stand out from the panel behind it.
+TEST (PeloraLookAndFeel, TheBrowsersScrollbarStandsOutFromItsPanel)
+{
+    ScopedTemporaryFolder home;
+    ScopedEnvironmentVariable homeVariable{"HOME", home.folder.getFullPathName()};
+    DefaultLookScope defaults;
+    KEPDrumAudioProcessor processor;
+    PresetManagerComponent browser (processor);
+    browser.setBounds (0, 0, 1264, 948);
+    browser.setVisible (true);
+    drainMessages();
+
+    auto& scrollbar = browser.presetList.getVerticalScrollBar();
+    ASSERT_TRUE (scrollbar.isVisible());
+    const auto picture = renderComponent (browser);
+    const auto contrast = contrastIn (picture, browser.getLocalArea (&scrollbar, scrollbar.getLocalBounds()));
+
+    EXPECT_GE (contrast.ratio, readableContrast) << contrast.mostDistinct.toDisplayString (true) << " on "
+                                                 << contrast.background.toDisplayString (true);
 }

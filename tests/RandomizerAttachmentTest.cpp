@@ -38,7 +38,9 @@ std::unique_ptr<KEP::RandomizerAttachment> gatesDice (AttachmentRig& rig, KEP::D
 {
     return std::make_unique<KEP::RandomizerAttachment> (
         rig.parameter ("ACTIVE TRACK 1 MASK"), *rig.processor.getTrackMaskHolder (pattern, 0), rig.dice,
-        "TRACK 1 RANDOM", dice, KEP::whilePatternLoadedOrNone (rig.processor.currentPatternIndex, pattern));
+        "TRACK 1 RANDOM", dice,
+        KEP::whilePatternLoadedOrNext (rig.processor.currentPatternIndex, *rig.processor.patternValue,
+                                       pattern));
 }
 } // namespace
 
@@ -165,11 +167,12 @@ TEST (RandomizerAttachment, NamesItsButtonWhichNeverToggles)
 
 // A click posted before the engine switches patterns on the audio thread is handled after the
 // switch, as a user's can be: the live mask takes the draw, the pattern the dice was bound to keeps
-// what the switch stored into it. With no pattern loaded (after a state load) both are written.
-TEST (RandomizerAttachment, GatesDiceWritesTheHolderOnlyWhileItsPatternIsLoadedOrNone)
+// what the switch stored into it. With no pattern loaded (after a state load) the holder is
+// written only when "PATTERN" names the bound pattern, the one the next block loads.
+TEST (RandomizerAttachment, GatesDiceWritesTheHolderOnlyWhileItsPatternIsLoadedOrNext)
 {
     PlayingRig rig;
-    ScriptedDice dice ({}, {0x1234, 0x4321});
+    ScriptedDice dice ({}, {0x1234, 0x4321, 0x5555});
     auto attachment = gatesDice (rig, dice, 0);
     auto& holderP = *rig.processor.getTrackMaskHolder (0, 0);
 
@@ -180,14 +183,24 @@ TEST (RandomizerAttachment, GatesDiceWritesTheHolderOnlyWhileItsPatternIsLoadedO
     EXPECT_EQ (rig.plain ("ACTIVE TRACK 1 MASK"), static_cast<float> (0x1234));
     EXPECT_EQ (holderP.get(), storedBySwitch);
 
+    // A state that selects pattern B, before the timer rebinds the dice.
     juce::MemoryBlock state;
     rig.processor.getStateInformation (state);
     rig.processor.setStateInformation (state.getData(), static_cast<int> (state.getSize()));
     ASSERT_EQ (rig.processor.currentPatternIndex.load(), -1);
+    ASSERT_EQ (rig.plain ("PATTERN"), 1.0f);
     AttachmentRig::click (rig.dice);
 
     EXPECT_EQ (rig.plain ("ACTIVE TRACK 1 MASK"), static_cast<float> (0x4321));
-    EXPECT_EQ (holderP.get(), static_cast<float> (0x4321));
+    EXPECT_EQ (holderP.get(), storedBySwitch);
+
+    // None loaded and pattern A next: the holder too.
+    rig.setPlain ("PATTERN", 0.0f);
+    ASSERT_EQ (rig.processor.currentPatternIndex.load(), -1);
+    AttachmentRig::click (rig.dice);
+
+    EXPECT_EQ (rig.plain ("ACTIVE TRACK 1 MASK"), static_cast<float> (0x5555));
+    EXPECT_EQ (holderP.get(), static_cast<float> (0x5555));
 }
 
 namespace
@@ -216,10 +229,12 @@ public:
             auto& holder = *rig.processor.getTrackMaskHolder (pattern, 0);
             randomizers[0] = std::make_unique<KEP::RandomizerAttachment> (
                 live, holder, rig.dice, "TRACK 1 RANDOM", dice,
-                KEP::whilePatternLoadedOrNone (rig.processor.currentPatternIndex, pattern));
+                KEP::whilePatternLoadedOrNext (rig.processor.currentPatternIndex, *rig.processor.patternValue,
+                                               pattern));
             clears[0] = std::make_unique<KEP::ClearTrackAttachment> (
                 live, holder, rig.clear, "TRACK 1 CLEAR",
-                KEP::whilePatternLoadedOrNone (rig.processor.currentPatternIndex, pattern));
+                KEP::whilePatternLoadedOrNext (rig.processor.currentPatternIndex, *rig.processor.patternValue,
+                                               pattern));
             return;
         }
 
@@ -319,6 +334,8 @@ TEST (RandomizerAttachment, RebindingLeavesOnlyTheCurrentBindingOnTheButtons)
         // An update still pending for the attachments about to go must reach nobody.
         std::thread ([&rig] { rig.processor.getStepValueHolder (0, 0, 3, 1)->setValueNotifyingHost (0.25f); })
             .join();
+        // As the editor rebinds: to the pattern "PATTERN" selects, which no block has loaded yet.
+        rig.setPlain ("PATTERN", static_cast<float> (step.pattern));
         row.rebuild (step.lane, step.pattern);
         drainMessages();
 

@@ -59,14 +59,23 @@ public:
         release (target, position);
     }
 
+    // Two clicks well inside the double-click time, as a user's double click comes.
+    void doubleClick (juce::Component& target, juce::Point<int> position, juce::ModifierKeys::Flags button)
+    {
+        const juce::ScopedValueSetter<int> quickly (spacing, quickSpacing);
+
+        for (int i = 0; i < 2; ++i)
+            click (target, position, button);
+    }
+
 private:
     void send (juce::Component& target, juce::Point<int> position, juce::ModifierKeys buttons)
     {
         heldButtons = buttons;
         juce::ModifierKeys::currentModifiers = buttons;
 
-        // Events far apart in time, so that no two presses count as a double click.
-        time += 1000;
+        // Events far apart in time, so that no two presses count as a double click, unless asked.
+        time += spacing;
 
         // The platform's pointer goes there too: menus open where it is.
         juce::Desktop::setMousePosition (target.localPointToGlobal (position));
@@ -81,5 +90,7 @@ private:
     juce::InterProcessLock pointerLock{"TuvakTestsPointer"};
     juce::Component& window;
     juce::ModifierKeys heldButtons;
+    static constexpr int quickSpacing = 20;
+    int spacing = 1000;
     juce::int64 time = juce::Time::currentTimeMillis();
 };
