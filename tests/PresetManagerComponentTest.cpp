@@ -111,6 +111,7 @@ TEST_F (PresetManagerComponentTest, PaintsTheDimPanelSeparatorAndTheSelectedTabs
     EXPECT_TRUE (looksLike (image.getPixelAt (450, 838), Palette::colour20));
     EXPECT_FALSE (looksLike (image.getPixelAt (800, 838), Palette::colour20));
 }
+
 TEST_F (PresetManagerComponentTest, WhatATabSwitchRepaintsEqualsAFreshPaint)
 {
     RepaintedPicture shown (browser);

@@ -311,7 +311,7 @@ TEST_F (UserPresetRowTest, ClicksOnEditSaveAndLoadRenameSaveAndLoadTheSlot)
 
 #if JUCE_LINUX && defined(__x86_64__)
 // Runs the row's save in a child process traced at its system calls, and kills the child at the
-// first entry into (or return from) one of them: a crash or power cut at that point of the save.
+// first entry into (or return from) one of them: a crash at that point of the save.
 bool saveKilledAt (UserPresetRow& row, std::initializer_list<long> calls, bool onReturn)
 {
     const pid_t child = fork();
