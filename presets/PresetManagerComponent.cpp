@@ -11,7 +11,13 @@ PresetManagerComponent::PresetManagerComponent (KEPDrumAudioProcessor& processor
         tab.setLookAndFeel (&tabLookAndFeel);
         tab.setClickingTogglesState (true);
         tab.setRadioGroupId (tabRadioGroup);
-        tab.onClick = [this, &model] { showModel (model); };
+        tab.onClick = [this, &model]
+        {
+            showModel (model);
+            // The tab outline is stroked partly above the tabs, where their own repaints do not
+            // reach.
+            repaint();
+        };
         addAndMakeVisible (tab);
     };
 

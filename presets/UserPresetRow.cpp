@@ -78,6 +78,11 @@ UserPresetRow::UserPresetRow (KEPDrumAudioProcessor& processorToUse, int row)
 
 UserPresetRow::~UserPresetRow()
 {
+    // A row scrolled out of the list goes while a name may be typed into it: the name is
+    // confirmed, as moving the focus away would.
+    if (nameLabel.isBeingEdited())
+        nameLabel.hideEditor (false);
+
     nameLabel.removeListener (this);
     editButton.setLookAndFeel (nullptr);
     saveButton.setLookAndFeel (nullptr);
@@ -147,6 +152,16 @@ void UserPresetRow::saveUserPreset()
     if (userPresetFile == juce::File() || !userPresetFile.getParentDirectory().isDirectory())
         return;
 
+    // Another instance or a file manager may have renamed the slot's file since this row was
+    // built: writing the old name anew would give the slot a second file and hide this save.
+    // With no file of the slot left, the row's own file is written anew.
+    if (const auto current = findSlotFile (userPresetFile.getParentDirectory(), slot());
+        current != juce::File() && current != userPresetFile)
+    {
+        userPresetFile = current;
+        nameLabel.setText (shownName (userPresetFile, slot()), juce::dontSendNotification);
+    }
+
     juce::MemoryBlock state;
     processor->getStateInformation (state);
 
@@ -197,20 +212,22 @@ void UserPresetRow::labelTextChanged (juce::Label* label)
 
 void UserPresetRow::editorShown (juce::Label*, juce::TextEditor&)
 {
-    // Brings the edited row up into view: 3/64 of the scroll range per row.
-    auto* list = findParentComponentOfClass<juce::ListBox>();
+    // A scroll may make the list rebuild rows: not while the label is still opening its editor.
+    juce::Component::SafePointer<UserPresetRow> row (this);
+    juce::MessageManager::callAsync (
+        [row]
+        {
+            if (row != nullptr)
+                row->showWholeRow();
+        });
+}
 
-    if (list == nullptr)
-        return;
-
-    auto* viewport = list->getViewport();
-
-    if (viewport == nullptr || viewport->getViewedComponent() == nullptr)
-        return;
-
-    const double range = viewport->getViewedComponent()->getHeight() - viewport->getHeight();
-    const int y = juce::jmax (0, juce::roundToInt (rowIndex * 1.5 * 0.03125 * range));
-    viewport->setViewPosition (viewport->getViewPositionX(), y);
+void UserPresetRow::showWholeRow()
+{
+    // Only a row cut off at the list's edge moves, by just what shows it whole: the row stays
+    // among the list's rows and keeps its editor.
+    if (auto* list = findParentComponentOfClass<juce::ListBox>())
+        list->scrollToEnsureRowIsOnscreen (rowIndex);
 }
 
 void UserPresetRow::editorHidden (juce::Label*, juce::TextEditor&) {}

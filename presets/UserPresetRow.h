@@ -50,6 +50,7 @@ public:
 
 private:
     int slot() const noexcept { return rowIndex + 1; }
+    void showWholeRow();
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (UserPresetRow)
 };

@@ -8,6 +8,7 @@ packages=(
     juce-modules-source
     libgtest-dev libgmock-dev libbenchmark-dev
     xvfb xauth
+    python3-mido
     clang libclang-rt-14-dev
 )
 packages+=("$@")

@@ -1,4 +1,7 @@
 #include "presets/MidiDragButton.h"
+#include "presets/TrackMidiDragButton.h"
+#include "support/BlockRenderer.h"
+#include "support/DesktopMouse.h"
 #include "support/MidiExportSetup.h"
 #include "support/SyntheticMouseEvent.h"
 
@@ -8,6 +11,7 @@
 #include <sys/stat.h>
 #endif
 
+#include <tuple>
 #include <vector>
 
 namespace
@@ -310,4 +314,114 @@ TEST_F (MidiDragButtonTest, NoTemporaryFolderNoExport)
     EXPECT_TRUE (recorder.drags.empty());
     EXPECT_FALSE (juce::File ("/tuvakMidi.mid").exists());
 }
+
+//==============================================================================
+// Read back by an independent reader
+
+#if !JUCE_WINDOWS
+// The events of an exported file as mido reads them, one line an event at its absolute tick.
+juce::StringArray readByMido (const juce::File& file)
+{
+    juce::ChildProcess reader;
+
+    if (!reader.start (juce::StringArray{"/usr/bin/python3", TUVAK_MIDI_READER, file.getFullPathName()}))
+        return {"reader not started"};
+
+    auto lines = juce::StringArray::fromLines (reader.readAllProcessOutput().trimEnd());
+
+    if (reader.getExitCode() != 0)
+        lines.add ("reader failed");
+
+    return lines;
+}
+
+// Note events of one track: channel, note, on time and off time in ticks.
+using ExpectedNotes = std::vector<std::tuple<int, int, int, int>>;
+
+juce::StringArray linesOfTrack (int index, const ExpectedNotes& notes, int endTick)
+{
+    juce::StringArray lines ("track " + juce::String (index));
+
+    for (const auto& [channel, note, on, off] : notes)
+    {
+        lines.add ("note_on " + juce::String (channel) + " " + juce::String (note) + " 114 " +
+                   juce::String (on));
+        lines.add ("note_off " + juce::String (channel) + " " + juce::String (note) + " 0 " +
+                   juce::String (off));
+    }
+
+    lines.add ("end_of_track " + juce::String (endTick));
+    return lines;
+}
+
+TEST (MidiExportReadBack, PressedExportsHoldTheSwitchedPatternsNotes)
+{
+    ScopedTemporaryFolder temporary;
+    auto processor = makeExportProcessor();
+    constexpr int next = 5;
+
+    // The loaded pattern gates every step of every track: a stale export shows at once.
+    for (int t = 0; t < 6; ++t)
+        setExportTrack (*processor, t, 0xffff, 3, 16);
+
+    const auto setTrack = [&] (int t, int mask, int speed, int length, float startHz)
+    {
+        const auto set = [] (PatternValueHolder* holder, float plain)
+        { holder->setValue (holder->convertTo0to1 (plain)); };
+        set (processor->getTrackMaskHolder (next, t), static_cast<float> (mask));
+        set (processor->getTrackSettingHolder (next, t, 0), static_cast<float> (speed));
+        set (processor->getTrackSettingHolder (next, t, 1), static_cast<float> (length));
+        setPlainValue (*processor, "VOICE" + juce::String (t + 1) + " FREQUENCY START", startHz);
+    };
+
+    for (int t = 0; t < 6; ++t)
+        setTrack (t, 0, 3, 16, 150.0f);
+
+    // Track 1 at x1: steps 0, 4 (a quarter step late) and 12 (halfway up the frequency range).
+    setTrack (0, 0b1000000010001, 3, 16, 150.0f);
+    processor->getStepTimeHolder (next, 0, 4)->setValue (0.25f);
+    processor->getStepValueHolder (next, 0, 12, 2)->setValue (0.5f);
+    // Track 3 at x2 over two steps: the third set step lies past the length.
+    setTrack (2, 0b111, 5, 2, 60.0f);
+    processor->getStepTimeHolder (next, 2, 1)->setValue (0.5f);
+    // Track 6 at /2: the first and the last step.
+    setTrack (5, 0x8001, 1, 16, 1000.0f);
+
+    setPlainValue (*processor, "PATTERN", static_cast<float> (next));
+    ScriptedPlayHead head (120.0, 0.0, false);
+    BlockRenderer (*processor, head, 48000.0, 512, false).render (512);
+    ASSERT_EQ (processor->currentPatternIndex.load(), next);
+
+    const ExpectedNotes first{{1, 38, 0, 500}, {1, 38, 4250, 4750}, {1, 64, 12000, 12500}};
+    const ExpectedNotes third{{3, 22, 0, 250}, {3, 22, 750, 1000}};
+    const ExpectedNotes sixth{{6, 71, 0, 1000}, {6, 71, 30000, 31000}};
+
+    juce::Component window;
+    KEP::MidiDragButton patternButton (*processor);
+    KEP::TrackMidiDragButton trackButton (*processor, 2);
+    window.setSize (200, 100);
+    patternButton.setBounds (0, 0, 100, 100);
+    trackButton.setBounds (100, 0, 100, 100);
+    window.addAndMakeVisible (patternButton);
+    window.addAndMakeVisible (trackButton);
+    DesktopMouse mouse (window);
+
+    mouse.click (patternButton, {50, 50}, juce::ModifierKeys::leftButtonModifier);
+    juce::StringArray expected ("format 1 division 1000 tracks 6");
+    expected.addArray (linesOfTrack (0, first, 12500));
+    expected.addArray (linesOfTrack (1, {}, 0));
+    expected.addArray (linesOfTrack (2, third, 1000));
+    expected.addArray (linesOfTrack (3, {}, 0));
+    expected.addArray (linesOfTrack (4, {}, 0));
+    expected.addArray (linesOfTrack (5, sixth, 31000));
+    EXPECT_EQ (readByMido (patternButton.getTempMidiFile()).joinIntoString ("\n"),
+               expected.joinIntoString ("\n"));
+
+    mouse.click (trackButton, {50, 50}, juce::ModifierKeys::leftButtonModifier);
+    expected = juce::StringArray ("format 1 division 1000 tracks 1");
+    expected.addArray (linesOfTrack (0, third, 1000));
+    EXPECT_EQ (readByMido (trackButton.getTempMidiFile()).joinIntoString ("\n"),
+               expected.joinIntoString ("\n"));
+}
+#endif
 } // namespace

@@ -1,16 +1,28 @@
 #include "presets/UserPresetRow.h"
+#include "presets/PresetManagerComponent.h"
 #include "presets/UserPresetListModel.h"
+#include "support/DesktopMouse.h"
+#include "support/MessagePump.h"
 #include "support/MidiExportSetup.h"
 #include "support/ProcessorValues.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
 #if !JUCE_WINDOWS
 #include <csignal>
 #include <sys/resource.h>
+#endif
+
+#if JUCE_LINUX && defined(__x86_64__)
+#include <sys/ptrace.h>
+#include <sys/syscall.h>
+#include <sys/user.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #endif
 
 namespace
@@ -35,6 +47,20 @@ protected:
     static void rename (UserPresetRow& r, const juce::String& typed)
     {
         r.nameLabel.setText (typed, juce::sendNotificationSync);
+    }
+
+    juce::MemoryBlock stateOf (KEPDrumAudioProcessor& p) const
+    {
+        juce::MemoryBlock state;
+        p.getStateInformation (state);
+        return state;
+    }
+
+    juce::MemoryBlock bytesOf (const juce::File& file) const
+    {
+        juce::MemoryBlock bytes;
+        EXPECT_TRUE (file.loadFileAsData (bytes)) << file.getFullPathName();
+        return bytes;
     }
 
     ScopedTemporaryFolder home;
@@ -168,6 +194,204 @@ TEST_F (UserPresetRowTest, AFailedWriteKeepsTheOldBytes)
 
     EXPECT_EQ (r->userPresetFile.loadFileAsString(), "old");
     EXPECT_EQ (presetFiles().size(), 1);
+}
+#endif
+
+// A browser of its own, on the user tab, as each instance of the standalone app shows it.
+struct UserTabBrowser
+{
+    explicit UserTabBrowser (KEPDrumAudioProcessor& processor) : browser (processor)
+    {
+        browser.setBounds (0, 0, 1264, 948);
+        browser.setVisible (true);
+        pumpUntil ([&] { return browser.factoryTab.getToggleState(); });
+        browser.userTab.triggerClick();
+        pumpUntil ([&] { return browser.presetList.getModel() == &browser.userModel; });
+    }
+
+    UserPresetRow* row (int index)
+    {
+        return dynamic_cast<UserPresetRow*> (browser.presetList.getComponentForRowNumber (index));
+    }
+
+    PresetManagerComponent browser;
+};
+
+TEST_F (UserPresetRowTest, ASaveGoesIntoTheSlotsFileAsItIsNamedNow)
+{
+    // Two instances show slot 3; the first renames it, the second then saves into it.
+    KEPDrumAudioProcessor secondProcessor;
+    UserTabBrowser first (*processor), second (secondProcessor);
+    auto* renaming = first.row (2);
+    auto* saving = second.row (2);
+    ASSERT_TRUE (renaming != nullptr && saving != nullptr);
+    ASSERT_EQ (saving->nameLabel.getText(), "User 3");
+
+    rename (*renaming, "Kick Study");
+    setPlainValue (secondProcessor, "VOICE2 LEVEL", 0.25f);
+    saving->saveButton.triggerClick();
+    drainMessages();
+
+    const auto slotFile = folder.getChildFile ("TP3presetKick Study.bin");
+    EXPECT_EQ (folder.findChildFiles (juce::File::findFiles, false, "TP3preset*"),
+               juce::Array<juce::File> (slotFile));
+    ASSERT_EQ (bytesOf (slotFile), stateOf (secondProcessor));
+    EXPECT_EQ (saving->userPresetFile, slotFile);
+    EXPECT_EQ (saving->nameLabel.getText(), "Kick Study");
+
+    // The first instance loads what the second saved.
+    renaming->loadUserPreset();
+    expectSameValues (everyValue (*processor), everyValue (secondProcessor));
+}
+
+TEST_F (UserPresetRowTest, ASaveIntoASlotWhoseFileWasDeletedWritesItAnew)
+{
+    auto r = row (3);
+    ASSERT_TRUE (r->userPresetFile.deleteFile());
+
+    r->saveUserPreset();
+
+    EXPECT_EQ (presetFiles(), juce::Array<juce::File> (folder.getChildFile ("TP4presetUser 4.bin")));
+    EXPECT_EQ (bytesOf (r->userPresetFile), stateOf (*processor));
+    EXPECT_EQ (r->nameLabel.getText(), "User 4");
+}
+
+TEST_F (UserPresetRowTest, LaysOutItsNameAndThreeSquareButtons)
+{
+    auto r = row (0);
+    r->setSize (494, 34);
+    EXPECT_EQ (r->editButton.getBounds(), juce::Rectangle<int> (357, 0, 34, 34));
+    EXPECT_EQ (r->saveButton.getBounds(), juce::Rectangle<int> (396, 0, 34, 34));
+    EXPECT_EQ (r->loadButton.getBounds(), juce::Rectangle<int> (435, 0, 34, 34));
+    EXPECT_EQ (r->nameLabel.getBounds(), juce::Rectangle<int> (20, 0, 332, 34));
+    EXPECT_EQ (r->editButton.getButtonText(), "E");
+    EXPECT_EQ (r->saveButton.getButtonText(), "S");
+    EXPECT_EQ (r->loadButton.getButtonText(), "L");
+}
+
+TEST_F (UserPresetRowTest, ClicksOnEditSaveAndLoadRenameSaveAndLoadTheSlot)
+{
+    UserTabBrowser shown (*processor);
+    DesktopMouse mouse (shown.browser);
+    auto* r = shown.row (2);
+    ASSERT_NE (r, nullptr);
+
+    // The row spans the list's width beside its scroll bar.
+    const auto* viewport = shown.browser.presetList.getViewport();
+    EXPECT_EQ (r->getWidth(), viewport->getMaximumVisibleWidth());
+    EXPECT_EQ (r->getHeight(), 34);
+    EXPECT_EQ (r->editButton.getBounds(), juce::Rectangle<int> (r->getWidth() - 137, 0, 34, 34));
+
+    const auto clickOn = [&] (juce::Component& target)
+    { mouse.click (target, target.getLocalBounds().getCentre(), juce::ModifierKeys::leftButtonModifier); };
+
+    clickOn (r->editButton);
+    ASSERT_TRUE (r->nameLabel.isBeingEdited());
+    auto* typing = r->nameLabel.getCurrentTextEditor();
+    ASSERT_NE (typing, nullptr);
+    typing->selectAll();
+    typing->insertTextAtCaret ("Kick Study");
+    // A click elsewhere, here on the title, confirms the name.
+    mouse.click (shown.browser, {632, 60}, juce::ModifierKeys::leftButtonModifier);
+    EXPECT_FALSE (r->nameLabel.isBeingEdited());
+    EXPECT_EQ (r->nameLabel.getText(), "Kick Study");
+    EXPECT_EQ (r->userPresetFile, folder.getChildFile ("TP3presetKick Study.bin"));
+    EXPECT_TRUE (r->userPresetFile.existsAsFile());
+
+    setPlainValue (*processor, "VOICE2 LEVEL", 0.25f);
+    const auto saved = everyValue (*processor);
+    clickOn (r->saveButton);
+    EXPECT_EQ (bytesOf (r->userPresetFile), stateOf (*processor));
+
+    setPlainValue (*processor, "VOICE2 LEVEL", 0.75f);
+    clickOn (r->loadButton);
+    expectSameValues (everyValue (*processor), saved);
+    EXPECT_EQ (folder.findChildFiles (juce::File::findFiles, false, "TP3preset*").size(), 1);
+}
+
+#if JUCE_LINUX && defined(__x86_64__)
+// Runs the row's save in a child process traced at its system calls, and kills the child at the
+// first entry into (or return from) one of them: a crash at that point of the save.
+bool saveKilledAt (UserPresetRow& row, std::initializer_list<long> calls, bool onReturn)
+{
+    const pid_t child = fork();
+
+    if (child == 0)
+    {
+        ptrace (PTRACE_TRACEME, 0, nullptr, nullptr);
+        raise (SIGSTOP);
+        row.saveUserPreset();
+        _exit (0);
+    }
+
+    int status = 0;
+
+    if (child < 0 || waitpid (child, &status, 0) != child || !WIFSTOPPED (status))
+        return false;
+
+    ptrace (PTRACE_SETOPTIONS, child, nullptr, PTRACE_O_TRACESYSGOOD | PTRACE_O_EXITKILL);
+    bool inCall = false;
+    int signal = 0;
+
+    for (;;)
+    {
+        ptrace (PTRACE_SYSCALL, child, nullptr, signal);
+        signal = 0;
+
+        if (waitpid (child, &status, 0) != child || WIFEXITED (status) || WIFSIGNALED (status))
+            return false;
+
+        if (WSTOPSIG (status) != (SIGTRAP | 0x80))
+        {
+            signal = WSTOPSIG (status);
+            continue;
+        }
+
+        inCall = !inCall;
+        user_regs_struct registers{};
+        ptrace (PTRACE_GETREGS, child, nullptr, &registers);
+        const auto call = static_cast<long> (registers.orig_rax);
+
+        if (inCall != onReturn && std::find (calls.begin(), calls.end(), call) != calls.end())
+        {
+            kill (child, SIGKILL);
+            waitpid (child, &status, 0);
+            return true;
+        }
+    }
+}
+
+TEST_F (UserPresetRowTest, ASaveKilledBeforeItsRenameLeavesTheSlotWhole)
+{
+    struct Case
+    {
+        const char* point;
+        std::initializer_list<long> calls;
+        bool onReturn;
+    };
+
+    const std::initializer_list<long> writes{SYS_write, SYS_pwrite64, SYS_writev};
+    const std::initializer_list<long> renames{SYS_rename, SYS_renameat, SYS_renameat2};
+
+    for (const auto& c :
+         {Case{"as the write starts", writes, false}, Case{"after the first write", writes, true},
+          Case{"as the rename starts", renames, false}})
+    {
+        SCOPED_TRACE (c.point);
+        auto r = row (0);
+        setPlainValue (*processor, "VOICE2 LEVEL", 0.25f);
+        r->saveUserPreset();
+        const auto old = bytesOf (r->userPresetFile);
+        ASSERT_GT (old.getSize(), 0u);
+
+        setPlainValue (*processor, "VOICE2 LEVEL", 0.75f);
+        ASSERT_TRUE (saveKilledAt (*r, c.calls, c.onReturn));
+
+        EXPECT_EQ (bytesOf (r->userPresetFile), old);
+        EXPECT_EQ (UserPresetRow::findSlotFile (folder, 1), r->userPresetFile);
+        EXPECT_EQ (row (0)->userPresetFile, r->userPresetFile);
+        EXPECT_EQ (folder.findChildFiles (juce::File::findFiles, false, "TP*").size(), 1);
+    }
 }
 #endif
 
