@@ -548,10 +548,11 @@ void KEPDrumAudioProcessor::handleNoteOn (int channel, int note, bool standalone
     }
     else if (mtsClient != nullptr)
     {
-        if (!MTS_ShouldFilterNote (mtsClient, note, channel))
+        // The tuning library counts MIDI channels from 0.
+        if (!MTS_ShouldFilterNote (mtsClient, note, channel - 1))
         {
             // A frequency that is not a finite positive number counts as none: the tuning stays.
-            const double frequency = MTS_NoteToFrequency (mtsClient, note, channel);
+            const double frequency = MTS_NoteToFrequency (mtsClient, note, channel - 1);
 
             if (std::isfinite (frequency) && frequency > 0.0)
                 voice.setTuningFrequency (frequency);

@@ -4,8 +4,10 @@
 
 #include "AudioThreadProbe.h"
 #include "engine/KEPDrumAudioProcessor.h"
+#include "platform/MtsClient.h"
 #include "support/PatternSignatures.h"
 #include "support/ScriptedPlayHead.h"
+#include "support/TuningMasterControl.h"
 #include "support/WrapperTypeScope.h"
 
 #include <gtest/gtest.h>
@@ -168,6 +170,44 @@ TEST_P (ProcessorRealtime, MidiAllocatesNothingAndTakesNoLock)
     EXPECT_EQ (counts.allocations, 0) << describe (counts);
     EXPECT_EQ (counts.lockAcquisitions, 0) << describe (counts);
     EXPECT_EQ (counts.lockWaits, 0) << describe (counts);
+}
+
+// With a master connected, each note-on asks the tuning library for its filter and frequency; the
+// master also disconnects and connects again between blocks.
+TEST_P (ProcessorRealtime, MidiWithATuningMasterAllocatesNothingAndTakesNoLock)
+{
+    const juce::File tuningMaster{TUVAK_TUNING_MASTER};
+    const TuningMasterControl master (tuningMaster);
+    ASSERT_TRUE (master.isOurs());
+    MTS_DeregisterClient (processor->mtsClient);
+    processor->mtsClient = MTS_RegisterClient (tuningMaster);
+
+    const auto messages = everyKindOfMidi();
+    const auto counts = render (
+        [&] (int block, juce::MidiBuffer& midi)
+        {
+            master.setConnected (block % 8 < 6);
+
+            for (size_t i = 0; i < messages.size(); ++i)
+                midi.addEvent (messages[i], static_cast<int> (i % blockSize));
+
+            return block == 0 ? NextBlock::uncounted : (block <= 64 ? NextBlock::counted : NextBlock::stop);
+        });
+    master.setConnected (true);
+
+    EXPECT_EQ (counts.allocations, 0) << describe (counts);
+    EXPECT_EQ (counts.lockAcquisitions, 0) << describe (counts);
+    EXPECT_EQ (counts.lockWaits, 0) << describe (counts);
+
+    // The blocks' notes were the master's: one more shows it.
+    if (GetParam() != juce::AudioProcessor::wrapperType_Standalone)
+    {
+        juce::AudioBuffer<float> buffer (processor->getTotalNumOutputChannels(), blockSize);
+        juce::MidiBuffer midi;
+        midi.addEvent (juce::MidiMessage::noteOn (3, 127, 1.0f), 0);
+        processor->processBlock (buffer, midi);
+        EXPECT_EQ (processor->voices[2].getTuningFrequency(), TuningMasterControl::frequency (127, 2));
+    }
 }
 
 // A switch moves the live track values between the "ACTIVE TRACK" parameters and the holders of
