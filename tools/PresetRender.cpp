@@ -8,6 +8,7 @@
 #include <complex>
 #include <cstdio>
 #include <memory>
+#include <optional>
 #include <vector>
 
 // Checks every factory program by ear's proxy: renders its selected pattern through the whole
@@ -129,9 +130,9 @@ double lowShare (const juce::AudioBuffer<float>& audio, int firstChannel, double
 }
 
 // Which voices a program's readable source names a hat, snare or clap: a "voice <n> <name>" line
-// whose name (up to a colon) has one of those words. None without a source folder; every voice
-// when the source is missing, so that a renamed program cannot pass unchecked.
-std::array<bool, 6> readHighVoices (const juce::File& sources, const juce::String& programName)
+// whose name (up to a colon) has one of those words. None without a source folder; nothing at all
+// when the folder lacks the program's source, so that a renamed program cannot pass unchecked.
+std::optional<std::array<bool, 6>> readHighVoices (const juce::File& sources, const juce::String& programName)
 {
     std::array<bool, 6> high{};
 
@@ -141,18 +142,17 @@ std::array<bool, 6> readHighVoices (const juce::File& sources, const juce::Strin
     const auto source = sources.getChildFile ("preset" + programName + ".txt");
 
     if (!source.existsAsFile())
-    {
-        high.fill (true);
-        return high;
-    }
+        return std::nullopt;
 
     juce::StringArray lines;
     lines.addLines (source.loadFileAsString());
+    const juce::StringArray highWords{"hat", "hats", "snare", "clap"};
 
     for (const auto& line : lines)
     {
-        const auto name =
-            line.upToFirstOccurrenceOf ("#", false, false).upToFirstOccurrenceOf (":", false, false);
+        const auto name = line.upToFirstOccurrenceOf ("#", false, false)
+                              .upToFirstOccurrenceOf (":", false, false)
+                              .toLowerCase();
         const auto words = juce::StringArray::fromTokens (name, true);
         const int voice = words[1].getIntValue();
 
@@ -160,8 +160,7 @@ std::array<bool, 6> readHighVoices (const juce::File& sources, const juce::Strin
             continue;
 
         for (int w = 2; w < words.size(); ++w)
-            high[(size_t)voice - 1] = high[(size_t)voice - 1] ||
-                                      juce::StringArray{"hat", "hats", "snare", "clap"}.contains (words[w]);
+            high[(size_t)voice - 1] = high[(size_t)voice - 1] || highWords.contains (words[w]);
     }
 
     return high;
@@ -256,7 +255,7 @@ bool renderProgram (int index, const juce::File& sources, const juce::File& wave
     processor.setPlayHead (nullptr);
 
     const double mainLow = lowShare (outputs, 0, mainCutoff);
-    bool passes = mainPeak < 1.0f && mainLow <= mainLowShareLimit;
+    bool passes = mainPeak < 1.0f && mainLow <= mainLowShareLimit && highVoices.has_value();
     juce::String tracks;
 
     for (int t = 0; t < 6; ++t)
@@ -267,7 +266,7 @@ bool renderProgram (int index, const juce::File& sources, const juce::File& wave
         tracks << juce::String::formatted (" %6.1f%s", decibels (trackPeaks[(size_t)t]),
                                            used && !sounds ? "!" : (used ? " " : "-"));
 
-        const bool high = highVoices[(size_t)t];
+        const bool high = highVoices.has_value() && (*highVoices)[(size_t)t];
 
         if (sounds)
         {
@@ -284,7 +283,7 @@ bool renderProgram (int index, const juce::File& sources, const juce::File& wave
 
     std::printf ("%2d %-16s %5.0f bpm  main %6.1f dBFS %5.1f%%  tracks%s  %s\n", index, name.toRawUTF8(),
                  facts.tempo, decibels (mainPeak), 100.0 * mainLow, tracks.toRawUTF8(),
-                 passes ? "ok" : "FAIL");
+                 passes ? "ok" : (highVoices.has_value() ? "FAIL" : "FAIL (no source)"));
 
     if (waveFolder != juce::File())
     {
