@@ -7,6 +7,7 @@
 #include "StateBlob.h"
 #include "platform/MtsClient.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace
@@ -109,12 +110,21 @@ KEPDrumAudioProcessor::KEPDrumAudioProcessor (StartState start)
     localBpmValue = parameters.getRawParameterValue ("LOCAL BPM");
     patternValue = parameters.getRawParameterValue ("PATTERN");
 
-    // Every new instance starts with the default program; the program shown stays the first.
+    // Every new instance starts with the default program, which is then the current one: a host
+    // shows its name and takes a choice of any other program as a change.
     int defaultProgramSize = 0;
     const auto* defaultProgram = BinaryData::getNamedResource ("presetVA808_bin", defaultProgramSize);
 
     if (start == StartState::defaultProgram && defaultProgram != nullptr && defaultProgramSize > 0)
-        setStateInformation (defaultProgram, defaultProgramSize);
+    {
+        // Before its first block a new instance has no pattern loaded: that block loads it.
+        restoreState (defaultProgram, defaultProgramSize, false);
+
+        const auto found = std::find (factoryProgramNames.begin(), factoryProgramNames.end(), "VA808");
+
+        if (found != factoryProgramNames.end())
+            currentProgramIndex = static_cast<int> (found - factoryProgramNames.begin());
+    }
 }
 
 KEPDrumAudioProcessor::~KEPDrumAudioProcessor()
@@ -413,24 +423,29 @@ void KEPDrumAudioProcessor::getStateInformation (juce::MemoryBlock& destData)
 
 void KEPDrumAudioProcessor::setStateInformation (const void* data, int sizeInBytes)
 {
+    announcer.restoreBegins();
+    announcer.restoreEnds (restoreState (data, sizeInBytes, true));
+}
+
+bool KEPDrumAudioProcessor::restoreState (const void* data, int sizeInBytes, bool loadSelectedPattern)
+{
     // Bytes that hold no well-formed tree change nothing at all: not the parameters, not the
     // patterns, not which pattern is loaded.
     auto tree = readStateTree (data, sizeInBytes);
 
     if (!tree.isValid())
-        return;
+        return false;
 
     dropNonFiniteParameterValues (tree);
 
     const std::lock_guard<std::recursive_mutex> guard (stateMutex);
     auto restoredMisc = tree.getChildWithName (PatternTreeNames::get().miscData);
 
-    parameters.replaceState (tree);
-
     {
-        // No pattern switch may store live values into the holders while they are restored, and the
-        // next block must load the selected pattern afresh.
+        // One hand-over from the parameters to the loaded pattern: a block in between would store
+        // the restored live values into the pattern loaded before, or play the holders half read.
         HandOverLock::Scoped handOver (patternHandOver);
+        parameters.replaceState (tree);
 
         if (restoredMisc.isValid())
         {
@@ -438,10 +453,20 @@ void KEPDrumAudioProcessor::setStateInformation (const void* data, int sizeInByt
             readPatternStore (miscData);
         }
 
+        // The selected pattern is loaded here rather than by the next block: hosts run none for a
+        // bypassed or suspended plug-in or a project not yet played, and the edits made meanwhile
+        // belong to it. Nothing is stored; its own values replace the restored live ones.
         currentPatternIndex = -1;
+
+        if (loadSelectedPattern)
+            loadPattern (TrackPlayer::truncatedWithin (patternValue->load(), 0, numPatterns - 1));
     }
 
+    if (loadSelectedPattern)
+        patternChanged = true;
+
     stateRestored.exchange (true);
+    return true;
 }
 
 //==============================================================================
@@ -500,6 +525,12 @@ void KEPDrumAudioProcessor::switchPattern (int pattern)
     loadTrackSettings (pattern);
 }
 
+void KEPDrumAudioProcessor::loadPattern (int pattern)
+{
+    switchPattern (pattern);
+    pointTrackPlayersAtLoadedPattern();
+}
+
 void KEPDrumAudioProcessor::followSelectedPattern()
 {
     if (patternValue->load() == static_cast<float> (currentPatternIndex.load()))
@@ -515,10 +546,7 @@ void KEPDrumAudioProcessor::followSelectedPattern()
     const bool switching = selected != static_cast<float> (currentPatternIndex.load());
 
     if (switching)
-    {
-        switchPattern (TrackPlayer::truncatedWithin (selected, 0, numPatterns - 1));
-        pointTrackPlayersAtLoadedPattern();
-    }
+        loadPattern (TrackPlayer::truncatedWithin (selected, 0, numPatterns - 1));
 
     patternHandOver.unlock();
 
@@ -678,6 +706,7 @@ void KEPDrumAudioProcessor::processBlock (juce::AudioBuffer<float>& buffer, juce
     }
 
     followSelectedPattern();
+    announcer.announceFromBlockIfAsked();
 
     const bool standalone = isStandaloneWrapper();
     juce::AudioPlayHead* blockPlayHead = getPlayHead();
@@ -707,6 +736,19 @@ void KEPDrumAudioProcessor::processBlock (juce::AudioBuffer<float>& buffer, juce
         publishedSteps[t] = trackPlayers[t].currentStep.load();
 
     localPlayHead.advance (numSamples);
+}
+
+void KEPDrumAudioProcessor::processBlockBypassed (juce::AudioBuffer<float>& buffer, juce::MidiBuffer& midi)
+{
+    // A bypassed track still follows the selected pattern, so that edits land in the pattern
+    // shown, and still tells the host what a restore changed.
+    if (prepared)
+    {
+        followSelectedPattern();
+        announcer.announceFromBlockIfAsked();
+    }
+
+    juce::AudioProcessor::processBlockBypassed (buffer, midi);
 }
 
 void KEPDrumAudioProcessor::renderSamples (juce::AudioBuffer<float>& buffer, int numSamples)
@@ -871,7 +913,6 @@ void KEPDrumAudioProcessor::setCurrentProgram (int index)
     if (data == nullptr || size <= 0)
         return;
 
-    currentPatternIndex = -1;
     setStateInformation (data, size);
 }
 
@@ -937,6 +978,9 @@ void KEPDrumAudioProcessor::clearVoiceParameters (int voice)
 
 void KEPDrumAudioProcessor::copyPattern (int pattern, juce::ValueTree& target)
 {
+    // As a save: a restore on a host's thread must not come between the holders read here.
+    const std::lock_guard<std::recursive_mutex> guard (stateMutex);
+
     // The loaded pattern's masks, speeds and lengths live in the track parameters until a switch.
     if (pattern == currentPatternIndex.load())
         storeLiveTrackValues();

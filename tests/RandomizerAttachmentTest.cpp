@@ -180,10 +180,8 @@ TEST (RandomizerAttachment, GatesDiceWritesTheHolderOnlyWhileItsPatternIsLoadedO
     EXPECT_EQ (rig.plain ("ACTIVE TRACK 1 MASK"), static_cast<float> (0x1234));
     EXPECT_EQ (holderP.get(), storedBySwitch);
 
-    juce::MemoryBlock state;
-    rig.processor.getStateInformation (state);
-    rig.processor.setStateInformation (state.getData(), static_cast<int> (state.getSize()));
-    ASSERT_EQ (rig.processor.currentPatternIndex.load(), -1);
+    // None loaded, as after a paste into the loaded pattern until the next block.
+    rig.processor.currentPatternIndex = -1;
     AttachmentRig::click (rig.dice);
 
     EXPECT_EQ (rig.plain ("ACTIVE TRACK 1 MASK"), static_cast<float> (0x4321));
