@@ -416,6 +416,10 @@ void KEPDrumAudioProcessor::getStateInformation (juce::MemoryBlock& destData)
     writePatternStore (misc);
     state.setProperty (names.version, "1.3.1", nullptr);
 
+    // The program that the state was made from: a host that selects it again after restoring the
+    // state, as some do when they reopen a project, then changes nothing.
+    state.setProperty (names.program, currentProgramIndex, nullptr);
+
     destData.ensureSize (512 * 1024);
     juce::MemoryOutputStream stream (destData, false);
     state.writeToStream (stream);
@@ -440,6 +444,13 @@ bool KEPDrumAudioProcessor::restoreState (const void* data, int sizeInBytes, boo
 
     const std::lock_guard<std::recursive_mutex> guard (stateMutex);
     auto restoredMisc = tree.getChildWithName (PatternTreeNames::get().miscData);
+
+    // A state saved with its program makes that program the current one; programs and older
+    // states carry none and keep the current one.
+    if (const auto* savedProgram = tree.getPropertyPointer (PatternTreeNames::get().program);
+        savedProgram != nullptr && savedProgram->isInt() && static_cast<int> (*savedProgram) >= 0 &&
+        static_cast<int> (*savedProgram) < numFactoryPrograms)
+        currentProgramIndex = static_cast<int> (*savedProgram);
 
     {
         // One hand-over from the parameters to the loaded pattern: a block in between would store

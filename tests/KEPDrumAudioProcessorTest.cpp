@@ -1392,7 +1392,38 @@ TEST (KEPDrumAudioProcessor, RenamedProgramLoadsNothing)
     processor.setCurrentProgram (5);
     EXPECT_EQ (processor.getCurrentProgram(), 5);
     EXPECT_FALSE (processor.stateRestored.load());
-    EXPECT_EQ (saved (processor), before);
+
+    // Nothing but the program that a save names.
+    auto after = treeOf (saved (processor)), expected = treeOf (before);
+    EXPECT_EQ (static_cast<int> (after.getProperty ("program")), 5);
+    after.removeProperty ("program", nullptr);
+    expected.removeProperty ("program", nullptr);
+    EXPECT_TRUE (after.isEquivalentTo (expected));
+}
+
+// A state names the program it was made from, so that a host that selects that program again
+// after restoring the state changes nothing; a program's own state, or an older one, names none.
+TEST (KEPDrumAudioProcessor, RestoredStateMakesItsProgramTheCurrentOne)
+{
+    KEPDrumAudioProcessor source;
+    source.setCurrentProgram (9);
+    setPlain (source, "VOICE1 LEVEL", 0.42f);
+    const auto edited = saved (source);
+    EXPECT_EQ (static_cast<int> (treeOf (edited).getProperty ("program")), 9);
+
+    KEPDrumAudioProcessor processor;
+    restore (processor, edited);
+    EXPECT_EQ (processor.getCurrentProgram(), 9);
+    EXPECT_NEAR (plainOf (processor, "VOICE1 LEVEL"), 0.42f, 1.0e-6f);
+
+    auto unnamed = treeOf (edited);
+    unnamed.removeProperty ("program", nullptr);
+    KEPDrumAudioProcessor older;
+    restore (older, blobOf (unnamed));
+    EXPECT_EQ (older.getCurrentProgram(), 13);
+
+    processor.setCurrentProgram (22);
+    EXPECT_EQ (processor.getCurrentProgram(), 22) << "a program's own state names none";
 }
 
 //==============================================================================

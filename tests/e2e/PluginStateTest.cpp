@@ -164,27 +164,38 @@ TEST (PluginState, RestoreAfterAProgramChangeKeepsItsEdits)
     const auto edited = savedByHost (*editor);
     const auto expected = PluginHost::hostValues (*editor);
 
-    auto instance = PluginHost::createInstance (sampleRate, blockSize);
-    ASSERT_NE (instance, nullptr);
-    instance->setCurrentProgram (heist);
-    instance->setStateInformation (edited.getData(), static_cast<int> (edited.getSize()));
+    // Either order of the host's calls at load: the restore wins.
+    for (const bool programFirst : {true, false})
+    {
+        SCOPED_TRACE (programFirst ? "program, then restore" : "restore, then the program again");
+        auto instance = PluginHost::createInstance (sampleRate, blockSize);
+        ASSERT_NE (instance, nullptr);
 
-    EXPECT_TRUE (PluginHost::waitUntilHostShows (*instance, expected))
-        << "at once: " << differences (*instance, expected);
-    BlockRenderer renderer (*instance, head, sampleRate, blockSize);
-    renderer.render (4 * blockSize);
-    EXPECT_TRUE (PluginHost::waitUntilHostShows (*instance, expected))
-        << "after blocks: " << differences (*instance, expected);
-    EXPECT_EQ (instance->getCurrentProgram(), heist);
+        if (programFirst)
+            instance->setCurrentProgram (heist);
 
-    const auto again = savedByHost (*instance);
-    auto reopened = PluginHost::createInstance (sampleRate, blockSize);
-    ASSERT_NE (reopened, nullptr);
-    reopened->setStateInformation (again.getData(), static_cast<int> (again.getSize()));
-    BlockRenderer reopenedRenderer (*reopened, head, sampleRate, blockSize);
-    reopenedRenderer.render (4 * blockSize);
-    EXPECT_TRUE (PluginHost::waitUntilHostShows (*reopened, expected))
-        << "after a second save and restore: " << differences (*reopened, expected);
-    PluginHost::expectSameParameters (PluginHost::componentState (*reopened),
-                                      PluginHost::componentState (*editor), "reopened");
+        instance->setStateInformation (edited.getData(), static_cast<int> (edited.getSize()));
+
+        if (!programFirst)
+            instance->setCurrentProgram (heist);
+
+        EXPECT_TRUE (PluginHost::waitUntilHostShows (*instance, expected))
+            << "at once: " << differences (*instance, expected);
+        BlockRenderer renderer (*instance, head, sampleRate, blockSize);
+        renderer.render (4 * blockSize);
+        EXPECT_TRUE (PluginHost::waitUntilHostShows (*instance, expected))
+            << "after blocks: " << differences (*instance, expected);
+        EXPECT_EQ (instance->getCurrentProgram(), heist);
+
+        const auto again = savedByHost (*instance);
+        auto reopened = PluginHost::createInstance (sampleRate, blockSize);
+        ASSERT_NE (reopened, nullptr);
+        reopened->setStateInformation (again.getData(), static_cast<int> (again.getSize()));
+        BlockRenderer reopenedRenderer (*reopened, head, sampleRate, blockSize);
+        reopenedRenderer.render (4 * blockSize);
+        EXPECT_TRUE (PluginHost::waitUntilHostShows (*reopened, expected))
+            << "after a second save and restore: " << differences (*reopened, expected);
+        PluginHost::expectSameParameters (PluginHost::componentState (*reopened),
+                                          PluginHost::componentState (*editor), "reopened");
+    }
 }
