@@ -418,7 +418,7 @@ void KEPDrumAudioProcessor::getStateInformation (juce::MemoryBlock& destData)
 
     // The program that the state was made from: a host that selects it again after restoring the
     // state, as some do when they reopen a project, then changes nothing.
-    state.setProperty (names.program, currentProgramIndex, nullptr);
+    state.setProperty (names.program, currentProgramIndex.load(), nullptr);
 
     destData.ensureSize (512 * 1024);
     juce::MemoryOutputStream stream (destData, false);
@@ -906,7 +906,7 @@ int KEPDrumAudioProcessor::getNumPrograms()
 
 int KEPDrumAudioProcessor::getCurrentProgram()
 {
-    return currentProgramIndex;
+    return currentProgramIndex.load();
 }
 
 void KEPDrumAudioProcessor::setCurrentProgram (int index)

@@ -125,7 +125,7 @@ public:
     std::array<std::atomic<int>, 6> publishedSteps{};
     juce::ValueTree patternClipboard;
     juce::ValueTree voiceClipboard;
-    int currentProgramIndex = 0;
+    std::atomic<int> currentProgramIndex{0}; // set by program changes and restores on any thread
     BlockTiming timing;
     std::array<FMVoice, 6> voices;
     std::array<TrackPlayer, 6> trackPlayers;
