@@ -5,8 +5,8 @@
 // Guards the pattern hand-over: the step between reading which pattern is loaded and moving the
 // live track values into or out of it. The audio thread only ever tries it and, when it is taken,
 // leaves its pattern switch for the next block; the threads that save, restore or copy patterns
-// wait for a switch in progress, which takes microseconds. Nothing is allocated, and the audio
-// thread never waits.
+// wait for a switch or a restore in progress, which takes microseconds to milliseconds. Nothing is
+// allocated, and the audio thread never waits.
 class HandOverLock
 {
 public:

@@ -7,6 +7,7 @@
 #include "StateBlob.h"
 #include "platform/MtsClient.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace
@@ -109,12 +110,21 @@ KEPDrumAudioProcessor::KEPDrumAudioProcessor (StartState start)
     localBpmValue = parameters.getRawParameterValue ("LOCAL BPM");
     patternValue = parameters.getRawParameterValue ("PATTERN");
 
-    // Every new instance starts with the default program; the program shown stays the first.
+    // Every new instance starts with the default program, which is then the current one: a host
+    // shows its name and takes a choice of any other program as a change.
     int defaultProgramSize = 0;
     const auto* defaultProgram = BinaryData::getNamedResource ("presetVA808_bin", defaultProgramSize);
 
     if (start == StartState::defaultProgram && defaultProgram != nullptr && defaultProgramSize > 0)
-        setStateInformation (defaultProgram, defaultProgramSize);
+    {
+        // Before its first block a new instance has no pattern loaded: that block loads it.
+        restoreState (defaultProgram, defaultProgramSize, false);
+
+        const auto found = std::find (factoryProgramNames.begin(), factoryProgramNames.end(), "VA808");
+
+        if (found != factoryProgramNames.end())
+            currentProgramIndex = static_cast<int> (found - factoryProgramNames.begin());
+    }
 }
 
 KEPDrumAudioProcessor::~KEPDrumAudioProcessor()
@@ -406,6 +416,10 @@ void KEPDrumAudioProcessor::getStateInformation (juce::MemoryBlock& destData)
     writePatternStore (misc);
     state.setProperty (names.version, "1.3.1", nullptr);
 
+    // The program that the state was made from: a host that selects it again after restoring the
+    // state, as some do when they reopen a project, then changes nothing.
+    state.setProperty (names.program, currentProgramIndex.load(), nullptr);
+
     destData.ensureSize (512 * 1024);
     juce::MemoryOutputStream stream (destData, false);
     state.writeToStream (stream);
@@ -413,24 +427,36 @@ void KEPDrumAudioProcessor::getStateInformation (juce::MemoryBlock& destData)
 
 void KEPDrumAudioProcessor::setStateInformation (const void* data, int sizeInBytes)
 {
+    announcer.restoreBegins();
+    announcer.restoreEnds (restoreState (data, sizeInBytes, true));
+}
+
+bool KEPDrumAudioProcessor::restoreState (const void* data, int sizeInBytes, bool loadSelectedPattern)
+{
     // Bytes that hold no well-formed tree change nothing at all: not the parameters, not the
     // patterns, not which pattern is loaded.
     auto tree = readStateTree (data, sizeInBytes);
 
     if (!tree.isValid())
-        return;
+        return false;
 
     dropNonFiniteParameterValues (tree);
 
     const std::lock_guard<std::recursive_mutex> guard (stateMutex);
     auto restoredMisc = tree.getChildWithName (PatternTreeNames::get().miscData);
 
-    parameters.replaceState (tree);
+    // A state saved with its program makes that program the current one; programs and older
+    // states carry none and keep the current one.
+    if (const auto* savedProgram = tree.getPropertyPointer (PatternTreeNames::get().program);
+        savedProgram != nullptr && savedProgram->isInt() && static_cast<int> (*savedProgram) >= 0 &&
+        static_cast<int> (*savedProgram) < numFactoryPrograms)
+        currentProgramIndex = static_cast<int> (*savedProgram);
 
     {
-        // No pattern switch may store live values into the holders while they are restored, and the
-        // next block must load the selected pattern afresh.
+        // One hand-over from the parameters to the loaded pattern: a block in between would store
+        // the restored live values into the pattern loaded before, or play the holders half read.
         HandOverLock::Scoped handOver (patternHandOver);
+        parameters.replaceState (tree);
 
         if (restoredMisc.isValid())
         {
@@ -438,10 +464,20 @@ void KEPDrumAudioProcessor::setStateInformation (const void* data, int sizeInByt
             readPatternStore (miscData);
         }
 
+        // The selected pattern is loaded here rather than by the next block: hosts run none for a
+        // bypassed or suspended plug-in or a project not yet played, and the edits made meanwhile
+        // belong to it. Nothing is stored; its own values replace the restored live ones.
         currentPatternIndex = -1;
+
+        if (loadSelectedPattern)
+            loadPattern (TrackPlayer::truncatedWithin (patternValue->load(), 0, numPatterns - 1));
     }
 
+    if (loadSelectedPattern)
+        patternChanged = true;
+
     stateRestored.exchange (true);
+    return true;
 }
 
 //==============================================================================
@@ -500,6 +536,12 @@ void KEPDrumAudioProcessor::switchPattern (int pattern)
     loadTrackSettings (pattern);
 }
 
+void KEPDrumAudioProcessor::loadPattern (int pattern)
+{
+    switchPattern (pattern);
+    pointTrackPlayersAtLoadedPattern();
+}
+
 void KEPDrumAudioProcessor::followSelectedPattern()
 {
     if (patternValue->load() == static_cast<float> (currentPatternIndex.load()))
@@ -515,10 +557,7 @@ void KEPDrumAudioProcessor::followSelectedPattern()
     const bool switching = selected != static_cast<float> (currentPatternIndex.load());
 
     if (switching)
-    {
-        switchPattern (TrackPlayer::truncatedWithin (selected, 0, numPatterns - 1));
-        pointTrackPlayersAtLoadedPattern();
-    }
+        loadPattern (TrackPlayer::truncatedWithin (selected, 0, numPatterns - 1));
 
     patternHandOver.unlock();
 
@@ -677,6 +716,7 @@ void KEPDrumAudioProcessor::processBlock (juce::AudioBuffer<float>& buffer, juce
     }
 
     followSelectedPattern();
+    announcer.announceFromBlockIfAsked();
 
     const bool standalone = isStandaloneWrapper();
     juce::AudioPlayHead* blockPlayHead = getPlayHead();
@@ -706,6 +746,19 @@ void KEPDrumAudioProcessor::processBlock (juce::AudioBuffer<float>& buffer, juce
         publishedSteps[t] = trackPlayers[t].currentStep.load();
 
     localPlayHead.advance (numSamples);
+}
+
+void KEPDrumAudioProcessor::processBlockBypassed (juce::AudioBuffer<float>& buffer, juce::MidiBuffer& midi)
+{
+    // A bypassed track still follows the selected pattern, so that edits land in the pattern
+    // shown, and still tells the host what a restore changed.
+    if (prepared)
+    {
+        followSelectedPattern();
+        announcer.announceFromBlockIfAsked();
+    }
+
+    juce::AudioProcessor::processBlockBypassed (buffer, midi);
 }
 
 void KEPDrumAudioProcessor::renderSamples (juce::AudioBuffer<float>& buffer, int numSamples)
@@ -852,7 +905,7 @@ int KEPDrumAudioProcessor::getNumPrograms()
 
 int KEPDrumAudioProcessor::getCurrentProgram()
 {
-    return currentProgramIndex;
+    return currentProgramIndex.load();
 }
 
 void KEPDrumAudioProcessor::setCurrentProgram (int index)
@@ -870,7 +923,6 @@ void KEPDrumAudioProcessor::setCurrentProgram (int index)
     if (data == nullptr || size <= 0)
         return;
 
-    currentPatternIndex = -1;
     setStateInformation (data, size);
 }
 
@@ -936,6 +988,9 @@ void KEPDrumAudioProcessor::clearVoiceParameters (int voice)
 
 void KEPDrumAudioProcessor::copyPattern (int pattern, juce::ValueTree& target)
 {
+    // As a save: a restore on a host's thread must not come between the holders read here.
+    const std::lock_guard<std::recursive_mutex> guard (stateMutex);
+
     // The loaded pattern's masks, speeds and lengths live in the track parameters until a switch.
     if (pattern == currentPatternIndex.load())
         storeLiveTrackValues();

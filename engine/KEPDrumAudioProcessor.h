@@ -6,6 +6,7 @@
 #include "HandOverLock.h"
 #include "HolderStore.h"
 #include "LocalPlayHead.h"
+#include "ParameterAnnouncer.h"
 #include "TrackPlayer.h"
 
 #include <juce_audio_processors/juce_audio_processors.h>
@@ -43,6 +44,8 @@ public:
     void releaseResources() override;
     void processBlock (juce::AudioBuffer<float>& buffer, juce::MidiBuffer& midi) override;
     using juce::AudioProcessor::processBlock;
+    void processBlockBypassed (juce::AudioBuffer<float>& buffer, juce::MidiBuffer& midi) override;
+    using juce::AudioProcessor::processBlockBypassed;
     double getTailLengthSeconds() const override;
     bool acceptsMidi() const override;
     bool producesMidi() const override;
@@ -122,7 +125,7 @@ public:
     std::array<std::atomic<int>, 6> publishedSteps{};
     juce::ValueTree patternClipboard;
     juce::ValueTree voiceClipboard;
-    int currentProgramIndex = 0;
+    std::atomic<int> currentProgramIndex{0}; // set by program changes and restores on any thread
     BlockTiming timing;
     std::array<FMVoice, 6> voices;
     std::array<TrackPlayer, 6> trackPlayers;
@@ -157,13 +160,20 @@ private:
     std::recursive_mutex stateMutex;
     HandOverLock patternHandOver;
 
+    // Tells the host every value after a restore or a program change.
+    ParameterAnnouncer announcer{*this};
+
     // Set by prepareToPlay; before it a block is silent.
     bool prepared = false;
 
+    // Restores a state; with loadSelectedPattern the selected pattern is loaded at once, otherwise
+    // the next block loads it. Returns whether the bytes held a state.
+    bool restoreState (const void* data, int sizeInBytes, bool loadSelectedPattern);
     void buildPatternStore (juce::ValueTree& tree);
     void writePattern (int pattern, juce::ValueTree& patternTree);
     void readPattern (int pattern, const juce::ValueTree& patternTree);
     void switchPattern (int pattern);
+    void loadPattern (int pattern);
     void pointTrackPlayersAtLoadedPattern();
     void followSelectedPattern();
     void runLocalTransportStep();

@@ -15,6 +15,7 @@ struct PatternTreeNames
     juce::Identifier time{"Time"};
     juce::Identifier skip{"Skip"};
     juce::Identifier version{"version"};
+    juce::Identifier program{"program"};
     std::array<juce::Identifier, 16> pattern; // "pattern1" to "pattern16"
     std::array<juce::Identifier, 6> track;    // "track1" to "track6"
     std::array<juce::Identifier, 6> mask;     // "mask1" to "mask6"

@@ -139,7 +139,8 @@ TEST (ClearTrackAttachment, GatesClearWritesTheHolderOnlyWhileItsPatternIsLoaded
         float holderAfter;
     };
 
-    // None loaded, as after a state load: pattern B next keeps A's holder, pattern A next clears it.
+    // None loaded, as after a paste or clear of the loaded pattern: pattern B next keeps A's holder, pattern
+    // A next clears it.
     for (const auto& c : {Case{1.0f, 0x0f0f}, Case{0.0f, 0.0f}})
     {
         SCOPED_TRACE (c.pattern);

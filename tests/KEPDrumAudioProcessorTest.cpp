@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <functional>
 #include <thread>
 #include <vector>
 
@@ -396,10 +397,26 @@ TEST (KEPDrumAudioProcessor, StateRoundTripCarriesEveryKindOfValue)
     const auto restored = parameterValues (target), original = parameterValues (source);
     ASSERT_EQ (restored.size(), original.size());
 
-    for (size_t i = 0; i < restored.size(); ++i) // plain values pass through the ranges' float mapping
-        EXPECT_NEAR (restored[i], original[i], 1.0e-6) << i;
-    EXPECT_EQ (target.currentPatternIndex.load(), -1);
+    // Plain values pass through the ranges' float mapping. The live track values are those of the
+    // selected pattern, which the restore loads.
+    for (size_t i = 0; i < restored.size(); ++i)
+    {
+        if (!target.getParameters()[static_cast<int> (i)]->getName (100).startsWith ("Track "))
+        {
+            EXPECT_NEAR (restored[i], original[i], 1.0e-6) << i;
+        }
+    }
+
+    EXPECT_EQ (target.currentPatternIndex.load(), 9);
     EXPECT_TRUE (target.stateRestored.load());
+
+    for (int t = 0; t < 6; ++t)
+    {
+        const auto id = "ACTIVE TRACK " + juce::String (t + 1);
+        EXPECT_EQ (plainOf (target, id + " MASK"), source.getTrackMaskHolder (9, t)->get()) << t;
+        EXPECT_EQ (plainOf (target, id + " SPEED"), source.getTrackSettingHolder (9, t, 0)->get()) << t;
+        EXPECT_EQ (plainOf (target, id + " LENGTH"), source.getTrackSettingHolder (9, t, 1)->get()) << t;
+    }
 
     const auto tree = treeOf (blob);
     EXPECT_TRUE (tree.hasType ("Parameters"));
@@ -671,6 +688,127 @@ TEST (KEPDrumAudioProcessor, StateCallsAndPatternSwitchesNeverMixPatterns)
     ASSERT_GE (loaded, 0);
     EXPECT_EQ (plainOf (processor, "ACTIVE TRACK 1 MASK"), 1000.0f + loaded);
     EXPECT_EQ (processor.trackPlayers[0].stepLocks.load(), processor.getStepValueHolder (loaded, 0, 0, 0));
+}
+
+// Hosts run no block for a bypassed or suspended plug-in, or for a project just opened and not
+// played: an edit of the live track values right after a restore or a program change must stay,
+// through the next block and through a save and a reopen.
+TEST (KEPDrumAudioProcessor, EditsRightAfterARestoreOrProgramChangeStand)
+{
+    struct Case
+    {
+        const char* what;
+        std::function<void (KEPDrumAudioProcessor&)> load;
+    };
+
+    KEPDrumAudioProcessor source;
+    setPlain (source, "PATTERN", 3.0f);
+    const auto patternThreeSelected = saved (source);
+
+    const Case cases[] = {
+        {"restore", [&] (KEPDrumAudioProcessor& p) { restore (p, patternThreeSelected); }},
+        {"program change", [] (KEPDrumAudioProcessor& p) { p.setCurrentProgram (13); }},
+    };
+
+    for (const auto& c : cases)
+    {
+        KEPDrumAudioProcessor processor;
+        ScriptedPlayHead head;
+        BlockRenderer renderer (processor, head);
+        renderer.render (512);
+        setPlain (processor, "PATTERN", 7.0f);
+        renderer.render (512);
+
+        c.load (processor);
+        const int selected = static_cast<int> (plainOf (processor, "PATTERN"));
+        setPlain (processor, "ACTIVE TRACK 1 MASK", 255.0f);
+        setPlain (processor, "ACTIVE TRACK 2 LENGTH", 3.0f);
+
+        const auto reopenedFrom = saved (processor);
+        KEPDrumAudioProcessor reopened;
+        restore (reopened, reopenedFrom);
+        EXPECT_EQ (plainOf (reopened, "ACTIVE TRACK 1 MASK"), 255.0f) << c.what;
+        EXPECT_EQ (reopened.getTrackMaskHolder (selected, 0)->get(), 255.0f) << c.what;
+        EXPECT_EQ (reopened.getTrackSettingHolder (selected, 1, 1)->get(), 3.0f) << c.what;
+
+        renderer.render (512);
+        EXPECT_EQ (plainOf (processor, "ACTIVE TRACK 1 MASK"), 255.0f) << c.what;
+        EXPECT_EQ (plainOf (processor, "ACTIVE TRACK 2 LENGTH"), 3.0f) << c.what;
+        EXPECT_EQ (processor.currentPatternIndex.load(), selected) << c.what;
+    }
+}
+
+// A blob whose live values disagree with its selected pattern's: the pattern's values are what
+// plays, as soon as the restore returns.
+TEST (KEPDrumAudioProcessor, RestoreLoadsTheSelectedPatternsValuesAtOnce)
+{
+    KEPDrumAudioProcessor source;
+    setTrack (source, 4, 0, 0b1011, 3, 5);
+    setPlain (source, "PATTERN", 4.0f);
+    setPlain (source, "ACTIVE TRACK 1 MASK", 77.0f); // belongs to no pattern: none is loaded
+    auto tree = treeOf (saved (source));
+    tree.getChildWithProperty ("id", "ACTIVE TRACK 1 MASK").setProperty ("value", 77.0, nullptr);
+
+    KEPDrumAudioProcessor processor;
+    processor.patternChanged = false;
+    restore (processor, blobOf (tree));
+
+    EXPECT_EQ (processor.currentPatternIndex.load(), 4);
+    EXPECT_TRUE (processor.patternChanged.load());
+    EXPECT_EQ (plainOf (processor, "ACTIVE TRACK 1 MASK"), 11.0f);
+    EXPECT_EQ (plainOf (processor, "ACTIVE TRACK 1 SPEED"), 3.0f);
+    EXPECT_EQ (plainOf (processor, "ACTIVE TRACK 1 LENGTH"), 5.0f);
+    EXPECT_EQ (processor.trackPlayers[0].stepLocks.load(), processor.getStepValueHolder (4, 0, 0, 0));
+    EXPECT_EQ (processor.getTrackMaskHolder (4, 0)->get(), 11.0f);
+}
+
+// A block that runs while a restore replaces the parameters (here from the restore's own
+// parameter notification, as an audio thread may at that moment) must not store the restored live
+// values into the pattern loaded before: for a blob without pattern data, that pattern keeps its own.
+TEST (KEPDrumAudioProcessor, BlockDuringARestoreStoresNothingIntoTheOldPattern)
+{
+    KEPDrumAudioProcessor processor;
+    ScriptedPlayHead head;
+    BlockRenderer renderer (processor, head);
+    setTrack (processor, 2, 0, 1234, 4, 9);
+    setPlain (processor, "PATTERN", 2.0f);
+    renderer.render (512);
+    ASSERT_EQ (processor.currentPatternIndex.load(), 2);
+
+    KEPDrumAudioProcessor other;
+    setPlain (other, "PATTERN", 5.0f);
+    setPlain (other, "ACTIVE TRACK 1 MASK", 4321.0f);
+    setPlain (other, "VOICE6 LEVEL", 0.25f);
+    auto tree = treeOf (saved (other));
+    tree.removeChild (tree.getChildWithName ("miscData"), nullptr);
+    tree.getChildWithProperty ("id", "ACTIVE TRACK 1 MASK").setProperty ("value", 4321.0, nullptr);
+
+    struct BlockOnChange : juce::AudioProcessorParameter::Listener
+    {
+        BlockRenderer& renderer;
+        int blocks = 0;
+        explicit BlockOnChange (BlockRenderer& r) : renderer (r) {}
+        void parameterValueChanged (int, float) override
+        {
+            ++blocks;
+            renderer.render (64);
+        }
+        void parameterGestureChanged (int, bool) override {}
+    } blockOnChange (renderer);
+
+    // A block after each restored value, so that one comes after every order of the values.
+    for (auto* parameter : processor.getParameters())
+        parameter->addListener (&blockOnChange);
+
+    restore (processor, blobOf (tree));
+
+    for (auto* parameter : processor.getParameters())
+        parameter->removeListener (&blockOnChange);
+
+    EXPECT_GE (blockOnChange.blocks, 1);
+    EXPECT_EQ (processor.getTrackMaskHolder (2, 0)->get(), 1234.0f);
+    EXPECT_EQ (processor.getTrackSettingHolder (2, 0, 0)->get(), 4.0f);
+    EXPECT_EQ (processor.getTrackSettingHolder (2, 0, 1)->get(), 9.0f);
 }
 
 //==============================================================================
@@ -1261,7 +1399,8 @@ TEST (KEPDrumAudioProcessor, EveryProgramLoadsAStateThatKeepsItsRootType)
 
         EXPECT_EQ (processor.getCurrentProgram(), i);
         EXPECT_TRUE (processor.stateRestored.load()) << factoryProgramNames[i];
-        EXPECT_EQ (processor.currentPatternIndex.load(), -1);
+        EXPECT_EQ (processor.currentPatternIndex.load(), static_cast<int> (plainOf (processor, "PATTERN")))
+            << factoryProgramNames[i];
 
         const auto state = treeOf (saved (processor));
         const bool vst3Root = i == 2 || i == 3 || i == 5; // Antimatter, Blank_Slate, Chance
@@ -1271,13 +1410,16 @@ TEST (KEPDrumAudioProcessor, EveryProgramLoadsAStateThatKeepsItsRootType)
     }
 }
 
-TEST (KEPDrumAudioProcessor, StartsWithTheStateOfProgramThirteenWhileShowingProgramZero)
+// The program loaded is the current one, so that a host shows its name and takes a choice of any
+// other program, "1 Taiko" included, as a change.
+TEST (KEPDrumAudioProcessor, StartsWithProgramThirteenAsTheCurrentProgram)
 {
     KEPDrumAudioProcessor fresh;
     KEPDrumAudioProcessor chosen;
     chosen.setCurrentProgram (13);
 
-    EXPECT_EQ (fresh.getCurrentProgram(), 0);
+    EXPECT_EQ (fresh.getCurrentProgram(), 13);
+    EXPECT_EQ (fresh.currentPatternIndex.load(), -1) << "the first block loads the pattern";
     EXPECT_EQ (fresh.getProgramName (13), "VA808");
     EXPECT_TRUE (fresh.stateRestored.load());
     EXPECT_EQ (parameterValues (fresh), parameterValues (chosen));
@@ -1297,7 +1439,38 @@ TEST (KEPDrumAudioProcessor, RenamedProgramLoadsNothing)
     processor.setCurrentProgram (5);
     EXPECT_EQ (processor.getCurrentProgram(), 5);
     EXPECT_FALSE (processor.stateRestored.load());
-    EXPECT_EQ (saved (processor), before);
+
+    // Nothing but the program that a save names.
+    auto after = treeOf (saved (processor)), expected = treeOf (before);
+    EXPECT_EQ (static_cast<int> (after.getProperty ("program")), 5);
+    after.removeProperty ("program", nullptr);
+    expected.removeProperty ("program", nullptr);
+    EXPECT_TRUE (after.isEquivalentTo (expected));
+}
+
+// A state names the program it was made from, so that a host that selects that program again
+// after restoring the state changes nothing; a program's own state, or an older one, names none.
+TEST (KEPDrumAudioProcessor, RestoredStateMakesItsProgramTheCurrentOne)
+{
+    KEPDrumAudioProcessor source;
+    source.setCurrentProgram (9);
+    setPlain (source, "VOICE1 LEVEL", 0.42f);
+    const auto edited = saved (source);
+    EXPECT_EQ (static_cast<int> (treeOf (edited).getProperty ("program")), 9);
+
+    KEPDrumAudioProcessor processor;
+    restore (processor, edited);
+    EXPECT_EQ (processor.getCurrentProgram(), 9);
+    EXPECT_NEAR (plainOf (processor, "VOICE1 LEVEL"), 0.42f, 1.0e-6f);
+
+    auto unnamed = treeOf (edited);
+    unnamed.removeProperty ("program", nullptr);
+    KEPDrumAudioProcessor older;
+    restore (older, blobOf (unnamed));
+    EXPECT_EQ (older.getCurrentProgram(), 13);
+
+    processor.setCurrentProgram (22);
+    EXPECT_EQ (processor.getCurrentProgram(), 22) << "a program's own state names none";
 }
 
 //==============================================================================

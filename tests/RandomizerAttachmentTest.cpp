@@ -167,8 +167,9 @@ TEST (RandomizerAttachment, NamesItsButtonWhichNeverToggles)
 
 // A click posted before the engine switches patterns on the audio thread is handled after the
 // switch, as a user's can be: the live mask takes the draw, the pattern the dice was bound to keeps
-// what the switch stored into it. With no pattern loaded (after a state load) the holder is
-// written only when "PATTERN" names the bound pattern, the one the next block loads.
+// what the switch stored into it. With no pattern loaded (after a paste or clear of the loaded
+// pattern) the holder is written only when "PATTERN" names the bound pattern, the one the next
+// block loads.
 TEST (RandomizerAttachment, GatesDiceWritesTheHolderOnlyWhileItsPatternIsLoadedOrNext)
 {
     PlayingRig rig;
@@ -183,12 +184,8 @@ TEST (RandomizerAttachment, GatesDiceWritesTheHolderOnlyWhileItsPatternIsLoadedO
     EXPECT_EQ (rig.plain ("ACTIVE TRACK 1 MASK"), static_cast<float> (0x1234));
     EXPECT_EQ (holderP.get(), storedBySwitch);
 
-    // A state that selects pattern B, before the timer rebinds the dice.
-    juce::MemoryBlock state;
-    rig.processor.getStateInformation (state);
-    rig.processor.setStateInformation (state.getData(), static_cast<int> (state.getSize()));
-    ASSERT_EQ (rig.processor.currentPatternIndex.load(), -1);
-    ASSERT_EQ (rig.plain ("PATTERN"), 1.0f);
+    // None loaded, as after a paste into the loaded pattern until the next block.
+    rig.processor.currentPatternIndex = -1;
     AttachmentRig::click (rig.dice);
 
     EXPECT_EQ (rig.plain ("ACTIVE TRACK 1 MASK"), static_cast<float> (0x4321));

@@ -1,34 +1,25 @@
 #include "PluginHost.h"
+#include "support/BlockRenderer.h"
 
 #include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
 
 namespace
 {
 constexpr int va808 = 13;
+constexpr int heist = 9;
+constexpr int punchy = 22;
 
 bool hasVst3Root (int program)
 {
     return program == 2 || program == 3 || program == 5; // Antimatter, Blank Slate, Chance
 }
 
-// The plug-in's own state inside what the host saves for its project: the component state,
-// which begins with the plug-in's value tree.
 juce::ValueTree pluginStateSavedByHost (juce::AudioPluginInstance& instance)
 {
-    juce::MemoryBlock saved;
-    instance.getStateInformation (saved);
-    const auto xml =
-        juce::AudioProcessor::getXmlFromBinary (saved.getData(), static_cast<int> (saved.getSize()));
-
-    if (xml == nullptr || xml->getChildByName ("IComponent") == nullptr)
-        return {};
-
-    juce::MemoryBlock component;
-
-    if (!component.fromBase64Encoding (xml->getChildByName ("IComponent")->getAllSubText()))
-        return {};
-
-    return juce::ValueTree::readFromData (component.getData(), component.getSize());
+    return PluginHost::componentState (instance);
 }
 
 juce::var savedParameter (const juce::ValueTree& state, const juce::String& id)
@@ -55,8 +46,9 @@ TEST (FactoryPrograms, HostListsTheTwentySevenPrograms)
     for (const auto& sample : samples)
         EXPECT_EQ (instance->getProgramName (sample.program), sample.name);
 
-    // A new instance sounds like "VA808" while the host's program parameter shows the first.
-    EXPECT_EQ (instance->getCurrentProgram(), 0);
+    // A new instance sounds like "VA808" and shows it as its program.
+    EXPECT_EQ (instance->getCurrentProgram(), va808);
+    EXPECT_EQ (instance->getProgramName (instance->getCurrentProgram()), "VA808");
     EXPECT_EQ (pluginStateSavedByHost (*instance).getType().toString(), "Parameters");
 }
 
@@ -68,13 +60,16 @@ TEST (FactoryPrograms, HostProgramChangesLoadEachProgram)
     ASSERT_TRUE (asCreated.isValid());
 
     // Choosing the program the host already shows loads nothing.
-    instance->setCurrentProgram (0);
+    instance->setCurrentProgram (va808);
     EXPECT_TRUE (pluginStateSavedByHost (*instance).isEquivalentTo (asCreated));
 
     auto previous = asCreated;
 
-    for (int i = 1; i < 27; ++i)
+    for (int i = 0; i < 27; ++i)
     {
+        if (i == va808)
+            continue;
+
         instance->setCurrentProgram (i);
         EXPECT_EQ (instance->getCurrentProgram(), i);
 
@@ -95,4 +90,74 @@ TEST (FactoryPrograms, HostProgramChangesLoadEachProgram)
         EXPECT_NEAR (static_cast<double> (savedParameter (chosen, id)),
                      static_cast<double> (savedParameter (asCreated, id)), 1.0e-3)
             << id;
+}
+
+namespace
+{
+// What choosing a program must give: what a host shows and what the plug-in holds once it has
+// restored that program's own compiled state, as from a project that holds it alone.
+struct ProgramValues
+{
+    std::vector<float> host;
+    juce::ValueTree state;
+};
+
+ProgramValues valuesRestoredFrom (const juce::MemoryBlock& bytes)
+{
+    auto instance = PluginHost::createInstance();
+
+    if (instance == nullptr)
+        return {};
+
+    PluginHost::restoreComponentState (*instance, bytes);
+    return {PluginHost::hostValues (*instance), PluginHost::componentState (*instance)};
+}
+
+void expectHostShows (juce::AudioPluginInstance& instance, const std::vector<float>& expected,
+                      const juce::String& what)
+{
+    PluginHost::waitUntilHostShows (instance, expected);
+    const auto shown = PluginHost::hostValues (instance);
+    ASSERT_EQ (shown.size(), expected.size()) << what;
+
+    for (size_t i = 0; i < shown.size(); ++i)
+        EXPECT_NEAR (shown[i], expected[i], 1.0e-6f)
+            << what << ": " << instance.getParameters()[static_cast<int> (i)]->getName (100);
+}
+} // namespace
+
+// Programs chosen one after another, with nothing read and no block run in between: the host's
+// view and the plug-in's state are then exactly the last program's, whatever came before it.
+TEST (FactoryPrograms, EveryProgramChangeLeavesExactlyTheLastProgram)
+{
+    const std::vector<std::vector<int>> sequences{
+        {1, 0}, {heist, punchy}, {1, heist, 0}, {punchy, 5, va808}, {26, 3, 1}, {0, 14, 25}};
+
+    for (const auto& programs : sequences)
+    {
+        auto instance = PluginHost::createInstance();
+        ASSERT_NE (instance, nullptr);
+        juce::String what;
+
+        for (const int program : programs)
+        {
+            instance->setCurrentProgram (program);
+            what << instance->getProgramName (program) << (program == programs.back() ? "" : " -> ");
+        }
+
+        const int last = programs.back();
+        EXPECT_EQ (instance->getCurrentProgram(), last) << what;
+        const auto expected = valuesRestoredFrom (
+            PluginHost::programStream (instance->getProgramName (last).replaceCharacter (' ', '_')));
+        expectHostShows (*instance, expected.host, what);
+        PluginHost::expectSameParameters (PluginHost::componentState (*instance), expected.state, what);
+
+        // And so they stay once blocks run.
+        ScriptedPlayHead head (120.0, 0.0, true);
+        BlockRenderer renderer (*instance, head);
+        renderer.render (4096);
+        expectHostShows (*instance, expected.host, what + ", after blocks");
+        PluginHost::expectSameParameters (PluginHost::componentState (*instance), expected.state,
+                                          what + ", after blocks");
+    }
 }

@@ -3,6 +3,7 @@
 #include <juce_audio_processors/juce_audio_processors.h>
 
 #include <memory>
+#include <vector>
 
 // A minimal VST3 host around the built bundle, shared by every end-to-end test. Drive an instance
 // with support/BlockRenderer.h and support/ScriptedPlayHead.h for a host transport.
@@ -36,4 +37,30 @@ public:
 
     // A note-on for each voice, on MIDI channels 1 to 6, at sample 0.
     static juce::MidiBuffer noteOnEveryVoice (int note = 60);
+
+    // The plug-in's own state inside what the host saves for its project: the component state,
+    // which begins with the plug-in's value tree. Invalid when there is none.
+    static juce::ValueTree componentState (juce::AudioPluginInstance& instance);
+
+    // Restores the instance as a host does from a project that holds these component bytes alone.
+    static void restoreComponentState (juce::AudioPluginInstance& instance, const juce::MemoryBlock& bytes);
+
+    // What the host shows: every parameter's normalised value but the program's, in order.
+    static std::vector<float> hostValues (juce::AudioPluginInstance& instance);
+
+    // Waits until the host shows these values (within a hair), as the plug-in tells it from its
+    // own message thread; false when it never does.
+    static bool waitUntilHostShows (juce::AudioPluginInstance& instance, const std::vector<float>& expected);
+
+    // What a host shows once a new instance has restored these component bytes, as from a project
+    // that holds them alone.
+    static std::vector<float> hostValuesRestoredFrom (const juce::MemoryBlock& bytes);
+
+    // Every saved parameter of `expected` has its value in `state`; plain values pass through the
+    // ranges' float mapping, so they may differ by a hair.
+    static void expectSameParameters (const juce::ValueTree& state, const juce::ValueTree& expected,
+                                      const juce::String& what);
+
+    // The state stream that the build compiled for a factory program, e.g. "Heist".
+    static juce::MemoryBlock programStream (const juce::String& programName);
 };

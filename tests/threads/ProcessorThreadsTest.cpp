@@ -1,8 +1,8 @@
 // The processor as hosts drive it from several threads at once: an audio thread renders blocks
 // (with MIDI and automation, and a prepareToPlay at another rate and size now and then) while the
-// message thread restores states, changes programs and patterns, edits step values and polls what
-// the editor polls, and a host thread of its own saves and restores. Built with ThreadSanitizer in
-// CI.
+// message thread restores states, changes programs and patterns, copies patterns, edits step
+// values and polls what the editor polls, and a host thread of its own saves and restores. Built
+// with ThreadSanitizer in CI.
 
 #include "engine/KEPDrumAudioProcessor.h"
 #include "engine/StateBlob.h"
@@ -90,6 +90,29 @@ protected:
         }
 
         return sources;
+    }
+
+    // Whether a copied pattern is one source's pattern whole, not tracks of two.
+    static bool isSomeSourcesPattern (const std::vector<Source>& sources, int pattern,
+                                      const juce::ValueTree& copied)
+    {
+        std::array<Signature::Track, numTracks> tracks{};
+
+        for (int t = 0; t < numTracks; ++t)
+        {
+            const auto track = copied.getChildWithName ("track" + juce::String (t + 1));
+            const auto plain = [&] (const juce::String& name, double span, double minimum)
+            { return static_cast<int> (std::lround (minimum + span * static_cast<double> (track[name]))); };
+            tracks[static_cast<size_t> (t)] = {plain ("mask" + juce::String (t + 1), 65535.0, 0.0),
+                                               plain ("trackspeed", 9.0, 1.0),
+                                               plain ("tracklength", 15.0, 1.0)};
+        }
+
+        for (const auto& source : sources)
+            if (source.signature.tracks[static_cast<size_t> (pattern)] == tracks)
+                return true;
+
+        return false;
     }
 
     static bool matchesSomeSource (const std::vector<Source>& sources, const Signature& signature)
@@ -239,7 +262,7 @@ TEST_P (ProcessorThreads, StateCallsProgramsAndPatternSwitchesWhileBlocksRun)
                 if (!matchesSomeSource (sources, Signature::ofTree (tree)))
                     savesMixedFromSources.push_back ("save " + juce::String (round));
 
-                if (round % 3 == 2)
+                if (round % 3 != 0)
                     tracker.run (
                         [&] {
                             processor.setStateInformation (saved.getData(),
@@ -254,7 +277,7 @@ TEST_P (ProcessorThreads, StateCallsProgramsAndPatternSwitchesWhileBlocksRun)
 
     // The message thread: the host's program and state calls, the editor's edits and polls.
     std::mt19937 random (6);
-    juce::ValueTree clipboard ("clipboard");
+    std::vector<juce::String> copiesMixedFromSources;
 
     for (int call = 0; call < 60; ++call)
     {
@@ -282,7 +305,16 @@ TEST_P (ProcessorThreads, StateCallsProgramsAndPatternSwitchesWhileBlocksRun)
             break;
 
         case 2:
-            processor.copyPattern (static_cast<int> (random() % 16), clipboard);
+            // Copies while the host's thread may be restoring: each one of a single state.
+            for (int copy = 0; copy < 8; ++copy)
+            {
+                const int pattern = static_cast<int> (random() % 16);
+                juce::ValueTree clipboard ("clipboard");
+                processor.copyPattern (pattern, clipboard);
+
+                if (!isSomeSourcesPattern (sources, pattern, clipboard))
+                    copiesMixedFromSources.push_back ("copy of pattern " + juce::String (pattern));
+            }
             break;
 
         case 5:
@@ -335,6 +367,7 @@ TEST_P (ProcessorThreads, StateCallsProgramsAndPatternSwitchesWhileBlocksRun)
     EXPECT_EQ (found.stepTablesNotTheLoadedPattern, 0) << "of " << found.quietBlocksChecked;
     EXPECT_EQ (found.holdersMixedFromSources, 0) << "of " << found.quietBlocksChecked;
     EXPECT_TRUE (savesMixedFromSources.empty()) << savesMixedFromSources.front();
+    EXPECT_TRUE (copiesMixedFromSources.empty()) << copiesMixedFromSources.front();
 
     EXPECT_EQ (processor.currentPatternIndex.load(), last.selectedPattern);
     EXPECT_TRUE (Signature::ofHolders (processor) == last.signature);
