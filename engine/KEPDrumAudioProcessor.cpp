@@ -390,7 +390,11 @@ bool KEPDrumAudioProcessor::rewritePattern (int pattern, const std::function<voi
     if (currentPatternIndex.load() != pattern)
         return false;
 
+    // Loaded again at once, not by the next block: edits made before a block runs belong to the
+    // rewritten pattern. Nothing is stored; its new values replace the live ones.
     currentPatternIndex = -1;
+    loadPattern (TrackPlayer::truncatedWithin (patternValue->load(), 0, numPatterns - 1));
+    patternChanged = true;
     return true;
 }
 

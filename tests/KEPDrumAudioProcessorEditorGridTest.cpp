@@ -593,7 +593,8 @@ TEST (KEPDrumAudioProcessorEditorMenus, ClearingAnotherPatternLeavesTheLoadedOne
     EXPECT_EQ (nonZeroValues, 0);
 }
 
-TEST (KEPDrumAudioProcessorEditorMenus, ClearAndPasteOfTheLoadedPatternReloadItAtTheNextBlock)
+// Reloaded at once, before any block: edits made before the next block belong to the new values.
+TEST (KEPDrumAudioProcessorEditorMenus, ClearAndPasteOfTheLoadedPatternReloadItAtOnce)
 {
     constexpr int copied = 4;
 
@@ -618,12 +619,12 @@ TEST (KEPDrumAudioProcessorEditorMenus, ClearAndPasteOfTheLoadedPatternReloadItA
         pumpFor (20);
 
         choose (editor.patternButtons[0].popupMenu, item);
-        pumpFor (20);
-        plugin.audio.render (1);
         ASSERT_EQ (processor.currentPatternIndex.load(), 0);
-        EXPECT_TRUE (processor.patternChanged.load());
+        pumpFor (20);
         editor.timerCallback();
         pumpFor (50);
+        plugin.audio.render (1);
+        ASSERT_EQ (processor.currentPatternIndex.load(), 0);
 
         auto expectedHolders = crafted;
         for (int t = 0; t < numTracks; ++t)

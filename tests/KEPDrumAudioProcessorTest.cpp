@@ -708,6 +708,13 @@ TEST (KEPDrumAudioProcessor, EditsRightAfterARestoreOrProgramChangeStand)
     const Case cases[] = {
         {"restore", [&] (KEPDrumAudioProcessor& p) { restore (p, patternThreeSelected); }},
         {"program change", [] (KEPDrumAudioProcessor& p) { p.setCurrentProgram (13); }},
+        {"paste into the loaded pattern",
+         [] (KEPDrumAudioProcessor& p)
+         {
+             juce::ValueTree clipboard;
+             p.copyPattern (2, clipboard);
+             p.rewritePattern (7, [&] { p.pastePattern (7, clipboard); });
+         }},
     };
 
     for (const auto& c : cases)
