@@ -5,13 +5,15 @@
 #include "editor/KEPDrumAudioProcessorEditor.h"
 #include "support/AudioThread.h"
 #include "support/DisplayLock.h"
+#include "support/DisplayServer.h"
 #include "support/MessagePump.h"
-#include "support/WindowScreenshot.h"
+#include "support/OpenMenus.h"
 #include "support/WrapperTypeScope.h"
 
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cstdlib>
 #include <functional>
 #include <vector>
 
@@ -42,9 +44,21 @@ struct ClipNotingEditor : Editor
     bool noting = false;
 };
 
-// The editor in its own window on the display, with a host's audio thread, the track players at
-// speeds and lengths of their own so that their steps part, and the window painted whole once the
-// first block has loaded pattern A and every frequency label has gone back to its caption.
+// A host's top-level window, holding the editor at its origin so that the window's repaints of the
+// editor are placed as a paint of the editor alone is: the framework's top-level windows handle
+// menus and focus as the hosts' and the standalone application's windows do.
+struct HostWindow : juce::TopLevelWindow
+{
+    HostWindow() : juce::TopLevelWindow ("Tuvak Pelora", true) {}
+
+    // Opaque, as every top-level window is; the editor covers it whole.
+    void paint (juce::Graphics& g) override { g.fillAll (juce::Colours::black); }
+};
+
+// The editor in a host's top-level window on the display, with a host's audio thread, the track
+// players at speeds and lengths of their own so that their steps part (track 6 at length 1 stays
+// on its step), and the window painted whole once the first block has loaded pattern A and every
+// frequency label has gone back to its caption.
 struct ShownEditor
 {
     explicit ShownEditor (int lane)
@@ -61,16 +75,19 @@ struct ShownEditor
         }
 
         pumpFor (20);
+        // The pointer away from the window, where no control shows it over itself.
+        DisplayServer::moveTo ({editor.getWidth() + 20, editor.getHeight() + 20});
         editor.stepLaneBox.setSelectedId (lane, juce::sendNotificationSync);
         audio.render (1);
-        editor.addToDesktop (0);
-        editor.setVisible (true);
+        window.setSize (editor.getWidth(), editor.getHeight());
+        window.addAndMakeVisible (editor);
+        window.setVisible (true);
         pumpUntil ([this] { return labelsSettled(); }, 3000);
         editor.repaint();
         pumpFor (100);
     }
 
-    ~ShownEditor() { editor.removeFromDesktop(); }
+    ~ShownEditor() { window.setVisible (false); }
 
     bool labelsSettled() const
     {
@@ -109,29 +126,42 @@ struct ShownEditor
     KEPDrumAudioProcessor processor;
     ClipNotingEditor editor{processor};
     AudioThread audio{processor};
+    HostWindow window;
 };
 
-// Pixels whose colour differs, and the box around them.
-testing::AssertionResult sameImage (const juce::Image& shown, const juce::Image& painted)
+// The picture on the display against a fresh paint: no channel of any pixel further apart than
+// the tolerance.
+testing::AssertionResult sameImage (const juce::Image& shown, const juce::Image& painted, int tolerance = 0)
 {
     if (!shown.isValid() || shown.getBounds() != painted.getBounds())
         return testing::AssertionFailure() << "no picture of the window at its size";
 
     int pixels = 0;
+    int largest = 0;
     juce::Rectangle<int> area;
 
     for (int y = 0; y < painted.getHeight(); ++y)
         for (int x = 0; x < painted.getWidth(); ++x)
-            if (shown.getPixelAt (x, y).getARGB() != painted.getPixelAt (x, y).withAlpha (1.0f).getARGB())
+        {
+            const auto a = shown.getPixelAt (x, y);
+            const auto b = painted.getPixelAt (x, y);
+            const int difference =
+                juce::jmax (std::abs (a.getRed() - b.getRed()), std::abs (a.getGreen() - b.getGreen()),
+                            std::abs (a.getBlue() - b.getBlue()));
+
+            if (difference > tolerance)
             {
                 ++pixels;
+                largest = juce::jmax (largest, difference);
                 area = area.isEmpty() ? juce::Rectangle<int> (x, y, 1, 1) : area.getUnion ({x, y, 1, 1});
             }
+        }
 
     if (pixels == 0)
         return testing::AssertionSuccess();
 
-    return testing::AssertionFailure() << pixels << " pixels differ, within " << area.toString();
+    return testing::AssertionFailure()
+           << pixels << " pixels differ by up to " << largest << ", within " << area.toString();
 }
 } // namespace
 
@@ -150,7 +180,7 @@ TEST (KEPDrumAudioProcessorEditorRepaint, WhilePlayingTheWindowShowsWhatAWholePa
             SCOPED_TRACE (blocks);
             shown.play (blocks);
             EXPECT_TRUE (
-                sameImage (screenshotOf (shown.editor),
+                sameImage (DisplayServer::screenshotOf (shown.editor),
                            shown.editor.createComponentSnapshot (shown.editor.getLocalBounds(), true, 1.0f)));
         }
     }
@@ -171,7 +201,6 @@ TEST (KEPDrumAudioProcessorEditorRepaint, AStepChangeRepaintsOnlyTheCellsItMoves
         {
             SCOPED_TRACE (blocks);
             const auto before = shown.steps();
-            std::vector<juce::Rectangle<int>> painted;
             std::vector<juce::Rectangle<int>> paintedOutsideCells;
             std::vector<juce::Rectangle<int>> cells;
             std::vector<bool> cellPainted (numTracks * numSteps, false);
@@ -218,5 +247,81 @@ TEST (KEPDrumAudioProcessorEditorRepaint, AStepChangeRepaintsOnlyTheCellsItMoves
         }
 
         EXPECT_GT (moved, 0);
+    }
+}
+
+// A menu's item chosen through the display server, as a user picks it: 300 ms later the window
+// shows what a fresh paint shows, nothing of the menu that was over it. The menus of the step
+// lane, a speed box, a pattern button and a voice button; the copies and the clear of a pattern
+// not loaded repaint nothing of the window themselves.
+TEST (KEPDrumAudioProcessorEditorRepaint, AChosenMenuItemLeavesNothingOfTheMenuOnScreen)
+{
+    struct Case
+    {
+        const char* what;
+        std::function<juce::Component&(Editor&)> opener;
+        int button;
+        size_t item;
+    };
+
+    const Case cases[] = {
+        {"lane box, Level", [] (Editor& e) -> juce::Component& { return e.stepLaneBox; }, 1, 3},
+        {"speed box of track 1, x1", [] (Editor& e) -> juce::Component& { return e.speedBoxes[0]; }, 1, 2},
+        {"pattern D, Copy", [] (Editor& e) -> juce::Component& { return e.patternButtons[3]; }, 3, 0},
+        {"pattern C, Clear", [] (Editor& e) -> juce::Component& { return e.patternButtons[2]; }, 3, 2},
+        {"voice 3, Copy", [] (Editor& e) -> juce::Component& { return e.voiceMenuButtons[2]; }, 3, 0},
+    };
+
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.what);
+        ShownEditor shown (gatesLane);
+        auto& editor = shown.editor;
+        auto& opener = c.opener (editor);
+
+        // The pointer moved onto a target as a user's moves, resting there a moment.
+        const auto pointAt = [] (juce::Component& target)
+        {
+            const auto centre = target.localPointToGlobal (target.getLocalBounds().getCentre());
+
+            for (const auto step : {juce::Point<int> (-6, 0), juce::Point<int> (-3, 0), juce::Point<int>()})
+            {
+                if (!DisplayServer::moveTo (centre + step))
+                    return false;
+
+                pumpFor (60);
+            }
+
+            return true;
+        };
+
+        ASSERT_TRUE (pointAt (opener));
+        ASSERT_TRUE (DisplayServer::press (c.button));
+        pumpFor (100);
+        ASSERT_TRUE (DisplayServer::release (c.button));
+        ASSERT_TRUE (pumpUntil ([] { return openMenuWindows().size() == 1; }, 2000));
+        // The framework takes no choice in the first moments after a menu opens.
+        pumpFor (400);
+
+        auto* menu = openMenuWindows().front();
+        std::vector<juce::Component*> items;
+        for (auto* child : menu->getChildren())
+            if (child->isVisible() && child->getHeight() > 0)
+                items.push_back (child);
+        ASSERT_LT (c.item, items.size());
+
+        auto& item = *items[c.item];
+        // The item under the pointer is taken with the return key, as the framework's menus offer:
+        // the same choice as a click, which the framework's menus follow by polling the pointer
+        // and so miss now and then when the button events come from the server this fast.
+        ASSERT_TRUE (pointAt (item));
+        ASSERT_TRUE (DisplayServer::typeKey ("Return"));
+        ASSERT_TRUE (pumpUntil ([] { return openMenuWindows().empty(); }, 2000));
+        pumpFor (300);
+
+        // Repaints of a part of the window (the boxes' own) place anti-aliased edges a few levels
+        // apart from a paint of the whole; a menu left on screen differs by far more.
+        EXPECT_TRUE (sameImage (DisplayServer::screenshotOf (editor),
+                                editor.createComponentSnapshot (editor.getLocalBounds(), true, 1.0f), 4));
     }
 }
