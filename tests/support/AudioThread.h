@@ -7,14 +7,16 @@
 #include <functional>
 #include <thread>
 
-// A host's audio thread: blocks of a fixed size at 48 kHz under a playing transport, rendered on a
-// thread of their own, either so many at a time (returning once they are done) or on and on until
-// stopped. Nothing of the output is kept.
+// A host's audio thread: blocks of a fixed size at 48 kHz and 120 BPM, the transport playing unless
+// told otherwise, rendered on a thread of their own, either so many at a time (returning once they
+// are done) or on and on until stopped. Nothing of the output is kept.
 class AudioThread
 {
 public:
-    explicit AudioThread (KEPDrumAudioProcessor& processorToDrive, int blockSizeToUse = 512)
-        : processor (processorToDrive), blockSize (blockSizeToUse),
+    explicit AudioThread (KEPDrumAudioProcessor& processorToDrive, int blockSizeToUse = 512,
+                          bool transportPlaying = true)
+        : processor (processorToDrive), blockSize (blockSizeToUse), playing (transportPlaying),
+          head (120.0, 0.0, transportPlaying),
           buffer (processorToDrive.getTotalNumOutputChannels(), blockSizeToUse)
     {
         processor.setPlayHead (&head);
@@ -77,14 +79,17 @@ private:
     {
         midi.clear();
         processor.processBlock (buffer, midi);
-        head.advance (blockSize, sampleRate);
+        // A stopped host holds its position.
+        if (playing)
+            head.advance (blockSize, sampleRate);
         ++blocksDone;
     }
 
     static constexpr double sampleRate = 48000.0;
     KEPDrumAudioProcessor& processor;
     const int blockSize;
-    ScriptedPlayHead head{120.0, 0.0, true};
+    const bool playing;
+    ScriptedPlayHead head;
     juce::AudioBuffer<float> buffer;
     juce::MidiBuffer midi;
     std::thread thread;
