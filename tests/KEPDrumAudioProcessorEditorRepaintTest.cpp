@@ -26,22 +26,25 @@ constexpr int numSteps = Editor::numSteps;
 constexpr int gatesLane = 1;
 constexpr int levelLane = 4;
 
-// The editor, handing each of its paints' graphics to a probe first: its clip is the area that
-// the paint covers.
+// The editor, counting its paints of the whole window and handing each paint's graphics to a
+// probe first: its clip is the area that the paint covers.
 struct ClipNotingEditor : Editor
 {
     using Editor::Editor;
 
     void paint (juce::Graphics& g) override
     {
-        if (noting && onPaint != nullptr)
+        if (g.getClipBounds() == getLocalBounds())
+            ++wholePaints;
+
+        if (onPaint != nullptr)
             onPaint (g);
 
         Editor::paint (g);
     }
 
     std::function<void (juce::Graphics&)> onPaint;
-    bool noting = false;
+    int wholePaints = 0;
 };
 
 // A host's top-level window, holding the editor at its origin so that the window's repaints of the
@@ -82,8 +85,12 @@ struct ShownEditor
         window.setSize (editor.getWidth(), editor.getHeight());
         window.addAndMakeVisible (editor);
         window.setVisible (true);
-        pumpUntil ([this] { return labelsSettled(); }, 3000);
+        // Painted whole as the window first shows, and once more when all has settled; each time
+        // the paint has been asked for and done before the next step.
+        pumpUntil ([this] { return editor.wholePaints > 0 && labelsSettled(); }, 5000);
+        const int paintsBefore = editor.wholePaints;
         editor.repaint();
+        pumpUntil ([this, paintsBefore] { return editor.wholePaints > paintsBefore; }, 5000);
         pumpFor (100);
     }
 
@@ -210,7 +217,6 @@ TEST (KEPDrumAudioProcessorEditorRepaint, AStepChangeRepaintsOnlyTheCellsItMoves
                     cells.push_back (shown.cell (t, k).getBounds());
 
             // What each paint covers: the cells, and the window around them.
-            editor.noting = true;
             editor.onPaint = [&] (juce::Graphics& g)
             {
                 juce::RectangleList<int> rest (everything);
@@ -228,7 +234,7 @@ TEST (KEPDrumAudioProcessorEditorRepaint, AStepChangeRepaintsOnlyTheCellsItMoves
                         paintedOutsideCells.push_back (r);
             };
             shown.play (blocks);
-            editor.noting = false;
+            editor.onPaint = nullptr;
             const auto after = shown.steps();
 
             EXPECT_TRUE (paintedOutsideCells.empty()) << paintedOutsideCells.front().toString();
