@@ -729,9 +729,9 @@ bool KEPDrumAudioProcessorEditor::keyPressed (const juce::KeyPress& key)
 
 void KEPDrumAudioProcessorEditor::setTrackStepHighlight (int t, int step)
 {
-    // Each cell whose flag changes is repainted, whoever changed it. A paint's own refresh reaches
-    // here too when a step moved after the timer's tick: the cells it changes outside that paint's
-    // area then follow in the next one, as a hidden cell's repaint does nothing.
+    // Each cell whose flag changes is repainted, whoever changes it: the timer, or a paint's own
+    // refresh when a step moved after the tick, whose cells outside that paint's area then follow
+    // in the next one. A hidden cell's repaint does nothing; laying the row out repaints it.
     const auto highlight = [] (auto& cell, bool isCurrent)
     {
         if (cell.isCurrentStep != isCurrent)
