@@ -695,11 +695,12 @@ void KEPDrumAudioProcessorEditor::timerCallback()
         // block would look unchanged and stay unshown.
         const int step = processor.trackPlayers[static_cast<size_t> (t)].currentStep.load();
 
+        // Only the cells whose highlight moves are repainted, not the whole window: the step
+        // moves many times a second while the transport plays.
         if (step != shownSteps[static_cast<size_t> (t)])
         {
             shownSteps[static_cast<size_t> (t)] = step;
             setTrackStepHighlight (t, step);
-            repaint();
         }
     }
 
@@ -742,10 +743,22 @@ bool KEPDrumAudioProcessorEditor::keyPressed (const juce::KeyPress& key)
 
 void KEPDrumAudioProcessorEditor::setTrackStepHighlight (int t, int step)
 {
+    // Each cell whose flag changes is repainted, whoever changes it: the timer, or a paint's own
+    // refresh when a step moved after the tick, whose cells outside that paint's area then follow
+    // in the next one. A hidden cell's repaint does nothing; laying the row out repaints it.
+    const auto highlight = [] (auto& cell, bool isCurrent)
+    {
+        if (cell.isCurrentStep != isCurrent)
+        {
+            cell.isCurrentStep = isCurrent;
+            cell.repaint();
+        }
+    };
+
     for (int k = 0; k < numSteps; ++k)
     {
-        stepButtons[t][k].isCurrentStep = k == step;
-        stepSliders[t][k].isCurrentStep = k == step;
+        highlight (stepButtons[t][k], k == step);
+        highlight (stepSliders[t][k], k == step);
     }
 }
 

@@ -3,6 +3,7 @@
 #include "BinaryData.h"
 #include "EmbeddedTypeface.h"
 #include "KnobGeometry.h"
+#include "MenuWindowRepainter.h"
 #include "Palette.h"
 
 #include <algorithm>
@@ -137,6 +138,12 @@ void KEPLookAndFeel::drawToggleButton (juce::Graphics& g, juce::ToggleButton& bu
 juce::Component* KEPLookAndFeel::getParentComponentForMenuOptions (const juce::PopupMenu::Options& options)
 {
     return options.getParentComponent();
+}
+
+void KEPLookAndFeel::preparePopupMenuWindow (juce::Component& menuWindow)
+{
+    juce::LookAndFeel_V4::preparePopupMenuWindow (menuWindow);
+    KEP::MenuWindowRepainter::follow (menuWindow);
 }
 
 void KEPLookAndFeel::drawComboBox (juce::Graphics& g, int width, int height, bool, int, int, int, int,

@@ -21,6 +21,8 @@ public:
                            bool shouldDrawButtonAsDown) override;
 
     juce::Component* getParentComponentForMenuOptions (const juce::PopupMenu::Options& options) override;
+    // Each menu window repaints what it covered when it goes (MenuWindowRepainter).
+    void preparePopupMenuWindow (juce::Component& menuWindow) override;
 
     void drawComboBox (juce::Graphics& g, int width, int height, bool isButtonDown, int buttonX, int buttonY,
                        int buttonW, int buttonH, juce::ComboBox& box) override;

@@ -3,6 +3,7 @@
 
 #include "editor/Palette.h"
 #include "engine/ConstantTables.h"
+#include "support/AudioThread.h"
 #include "support/DesktopMouse.h"
 #include "support/EditorRig.h"
 #include "support/OpenMenus.h"
@@ -26,91 +27,6 @@ using Signature = PatternSignature;
 
 constexpr int numTracks = Editor::numVoices;
 constexpr int numSteps = Editor::numSteps;
-
-// A host's audio thread: blocks of a fixed size at 48 kHz under a playing transport, rendered on a
-// thread of their own, either so many at a time (returning once they are done) or on and on until
-// stopped. Nothing of the output is kept.
-class AudioThread
-{
-public:
-    explicit AudioThread (KEPDrumAudioProcessor& processorToDrive, int blockSizeToUse = 512)
-        : processor (processorToDrive), blockSize (blockSizeToUse),
-          buffer (processorToDrive.getTotalNumOutputChannels(), blockSizeToUse)
-    {
-        processor.setPlayHead (&head);
-        processor.prepareToPlay (sampleRate, blockSize);
-    }
-
-    ~AudioThread()
-    {
-        stop();
-        processor.setPlayHead (nullptr);
-    }
-
-    AudioThread (const AudioThread&) = delete;
-    AudioThread& operator= (const AudioThread&) = delete;
-
-    void render (int blocks)
-    {
-        call (
-            [this, blocks]
-            {
-                for (int i = 0; i < blocks; ++i)
-                    renderBlock();
-            });
-    }
-
-    // Runs work on a thread of its own, as a host's thread does, and returns once it is done.
-    static void call (const std::function<void()>& work) { std::thread (work).join(); }
-
-    // Renders blocks until stop(), calling beforeBlock with the count of blocks done before each.
-    void start (std::function<void (int)> beforeBlock)
-    {
-        running = true;
-        thread = std::thread (
-            [this, beforeBlock = std::move (beforeBlock)]
-            {
-                while (running)
-                {
-                    beforeBlock (blocksDone.load());
-                    renderBlock();
-                }
-            });
-    }
-
-    void stop()
-    {
-        running = false;
-
-        if (thread.joinable())
-            thread.join();
-    }
-
-    void waitForBlocks (int count) const
-    {
-        for (const int target = blocksDone.load() + count; blocksDone.load() < target;)
-            std::this_thread::yield();
-    }
-
-private:
-    void renderBlock()
-    {
-        midi.clear();
-        processor.processBlock (buffer, midi);
-        head.advance (blockSize, sampleRate);
-        ++blocksDone;
-    }
-
-    static constexpr double sampleRate = 48000.0;
-    KEPDrumAudioProcessor& processor;
-    const int blockSize;
-    ScriptedPlayHead head{120.0, 0.0, true};
-    juce::AudioBuffer<float> buffer;
-    juce::MidiBuffer midi;
-    std::thread thread;
-    std::atomic<bool> running{false};
-    std::atomic<int> blocksDone{0};
-};
 
 // A real processor and its editor under a host's audio thread, which has rendered the first block
 // (so pattern A is loaded, and the editor has followed) unless told not to.

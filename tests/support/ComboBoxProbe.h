@@ -1,5 +1,6 @@
 #pragma once
 
+#include "support/DisplayLock.h"
 #include "support/OpenMenus.h"
 #include "support/PixelProbe.h"
 
@@ -86,9 +87,11 @@ inline void expectState (juce::ComboBox& box, juce::LookAndFeel& look, bool open
     EXPECT_GT (open ? down : up, 10.0);
 }
 
-// A box of the look, 160 x 32 as on the track rows, closed, opened and closed again.
+// A box of the look, 160 x 32 as on the track rows, closed, opened and closed again. Its menu
+// opens on the display, which this holds against the other test processes' windows meanwhile.
 inline void expectBoxLook (juce::LookAndFeel& look, const BoxLook& expected)
 {
+    const DisplayLock display;
     juce::ComboBox box;
     box.setLookAndFeel (&look);
     box.addItem ("x4", 1);
