@@ -112,18 +112,17 @@ KEPDrumAudioProcessor::KEPDrumAudioProcessor (StartState start)
 
     // Every new instance starts with the default program, which is then the current one: a host
     // shows its name and takes a choice of any other program as a change.
+    const auto defaultProgramIndex =
+        static_cast<int> (std::find (factoryProgramNames.begin(), factoryProgramNames.end(), "VA808") -
+                          factoryProgramNames.begin());
     int defaultProgramSize = 0;
-    const auto* defaultProgram = BinaryData::getNamedResource ("presetVA808_bin", defaultProgramSize);
+    const auto* defaultProgram = programResource (defaultProgramIndex, defaultProgramSize);
 
-    if (start == StartState::defaultProgram && defaultProgram != nullptr && defaultProgramSize > 0)
+    if (start == StartState::defaultProgram && defaultProgram != nullptr)
     {
         // Before its first block a new instance has no pattern loaded: that block loads it.
         restoreState (defaultProgram, defaultProgramSize, false);
-
-        const auto found = std::find (factoryProgramNames.begin(), factoryProgramNames.end(), "VA808");
-
-        if (found != factoryProgramNames.end())
-            currentProgramIndex = static_cast<int> (found - factoryProgramNames.begin());
+        currentProgramIndex = defaultProgramIndex;
     }
 }
 
@@ -391,9 +390,8 @@ bool KEPDrumAudioProcessor::rewritePattern (int pattern, const std::function<voi
         return false;
 
     // Loaded again at once, not by the next block: edits made before a block runs belong to the
-    // rewritten pattern. Nothing is stored; its new values replace the live ones.
-    currentPatternIndex = -1;
-    loadPattern (TrackPlayer::truncatedWithin (patternValue->load(), 0, numPatterns - 1));
+    // rewritten pattern.
+    loadSelectedPatternAfresh();
     patternChanged = true;
     return true;
 }
@@ -470,11 +468,11 @@ bool KEPDrumAudioProcessor::restoreState (const void* data, int sizeInBytes, boo
 
         // The selected pattern is loaded here rather than by the next block: hosts run none for a
         // bypassed or suspended plug-in or a project not yet played, and the edits made meanwhile
-        // belong to it. Nothing is stored; its own values replace the restored live ones.
-        currentPatternIndex = -1;
-
+        // belong to it.
         if (loadSelectedPattern)
-            loadPattern (TrackPlayer::truncatedWithin (patternValue->load(), 0, numPatterns - 1));
+            loadSelectedPatternAfresh();
+        else
+            currentPatternIndex = -1;
     }
 
     if (loadSelectedPattern)
@@ -544,6 +542,13 @@ void KEPDrumAudioProcessor::loadPattern (int pattern)
 {
     switchPattern (pattern);
     pointTrackPlayersAtLoadedPattern();
+}
+
+void KEPDrumAudioProcessor::loadSelectedPatternAfresh()
+{
+    // Nothing is stored: the pattern's own values replace the live ones.
+    currentPatternIndex = -1;
+    loadPattern (TrackPlayer::truncatedWithin (patternValue->load(), 0, numPatterns - 1));
 }
 
 void KEPDrumAudioProcessor::followSelectedPattern()
@@ -915,19 +920,23 @@ int KEPDrumAudioProcessor::getCurrentProgram()
 void KEPDrumAudioProcessor::setCurrentProgram (int index)
 {
     currentProgramIndex = index;
+    int size = 0;
+
+    if (const auto* data = programResource (index, size))
+        setStateInformation (data, size);
+}
+
+const char* KEPDrumAudioProcessor::programResource (int index, int& size) const
+{
+    size = 0;
 
     if (index < 0 || index >= static_cast<int> (factoryProgramNames.size()))
-        return;
+        return nullptr;
 
     // Found by the program's current name: a renamed program no longer finds its resource.
     const auto resourceName = "preset" + factoryProgramNames[static_cast<size_t> (index)] + "_bin";
-    int size = 0;
     const auto* data = BinaryData::getNamedResource (resourceName.c_str(), size);
-
-    if (data == nullptr || size <= 0)
-        return;
-
-    setStateInformation (data, size);
+    return size > 0 ? data : nullptr;
 }
 
 const juce::String KEPDrumAudioProcessor::getProgramName (int index)

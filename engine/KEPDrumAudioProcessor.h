@@ -169,11 +169,15 @@ private:
     // Restores a state; with loadSelectedPattern the selected pattern is loaded at once, otherwise
     // the next block loads it. Returns whether the bytes held a state.
     bool restoreState (const void* data, int sizeInBytes, bool loadSelectedPattern);
+    // The embedded state of factory program `index`, and its size; null when there is none.
+    const char* programResource (int index, int& size) const;
     void buildPatternStore (juce::ValueTree& tree);
     void writePattern (int pattern, juce::ValueTree& patternTree);
     void readPattern (int pattern, const juce::ValueTree& patternTree);
     void switchPattern (int pattern);
     void loadPattern (int pattern);
+    // Under the hand-over: loads the selected pattern as if none were loaded.
+    void loadSelectedPatternAfresh();
     void pointTrackPlayersAtLoadedPattern();
     void followSelectedPattern();
     void runLocalTransportStep();
