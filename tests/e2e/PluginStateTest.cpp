@@ -172,7 +172,12 @@ TEST (PluginState, RestoreAfterAProgramChangeKeepsItsEdits)
         ASSERT_NE (instance, nullptr);
 
         if (programFirst)
+        {
             instance->setCurrentProgram (heist);
+            // The framework's hosting hands what it was told of the program back to the plug-in at
+            // its next timer tick, over a restore made in between: a restore at once races that tick.
+            pumpFor (100);
+        }
 
         instance->setStateInformation (edited.getData(), static_cast<int> (edited.getSize()));
 
