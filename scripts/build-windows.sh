@@ -32,7 +32,8 @@ cmake --build "$build" --target "${targets[@]}" -j "$(nproc)"
 
 if [ "$tests" = ON ]; then
     cd "$build"
-    ctest --output-on-failure -j "$(nproc)"
+    # As in test.sh: a hang fails its test rather than holding the run.
+    ctest --output-on-failure --timeout 1200 -j "$(nproc)"
 else
     echo "Windows VST3 bundle: $PWD/$build/TuvakPelora_artefacts/Release/VST3/Tuvak Pelora.vst3"
 fi

@@ -7,7 +7,7 @@ packages=(
     cmake ninja-build g++ pkg-config
     juce-modules-source
     libgtest-dev libgmock-dev libbenchmark-dev
-    xvfb xauth libxtst-dev
+    xvfb xauth libxtst-dev gdb
     python3-mido
     clang libclang-rt-14-dev
 )

@@ -10,6 +10,9 @@ cd "$(dirname "$0")/.."
 scripts/setup.sh
 
 jobs="$(nproc)"
+# A test process that hangs prints its threads' stacks and fails after 600 s (the tests' own
+# watchdog); ctest ends anything else that outlives this, so that a hang cannot hold the run.
+timeout=1200
 
 run_suite() {
     local dir="$1"
@@ -18,7 +21,7 @@ run_suite() {
     cmake --build "$dir" -j "$jobs"
     # No reset when the last client leaves: a test process that connects just then would have its
     # interned atoms wiped by the reset and its windows fail on a missing atom.
-    (cd "$dir" && xvfb-run -a -s "-screen 0 1920x1080x24 -noreset" ctest --output-on-failure -j "$jobs")
+    (cd "$dir" && xvfb-run -a -s "-screen 0 1920x1080x24 -noreset" ctest --output-on-failure --timeout "$timeout" -j "$jobs")
 }
 
 run_suite build-tests -DCMAKE_BUILD_TYPE=Release
@@ -31,7 +34,7 @@ if [ "${TUVAK_SKIP_SANITIZERS:-}" != "1" ]; then
     # ThreadSanitizer needs only the thread tests: that binary alone, run by its label.
     cmake -S . -B build-tsan -G Ninja -DTUVAK_TESTS=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTUVAK_TSAN=ON
     cmake --build build-tsan --target TuvakThreadTests -j "$jobs"
-    (cd build-tsan && ctest --output-on-failure -L threads -j "$jobs")
+    (cd build-tsan && ctest --output-on-failure --timeout "$timeout" -L threads -j "$jobs")
 fi
 
 if [ "${TUVAK_SKIP_FUZZ:-}" != "1" ]; then

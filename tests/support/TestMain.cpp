@@ -1,3 +1,4 @@
+#include "support/HangWatchdog.h"
 #include "support/JuceTestEnvironment.h"
 
 #if TUVAK_HOSTED_PLUGIN && !JUCE_WINDOWS
@@ -28,6 +29,7 @@ private:
 
 int main (int argc, char** argv)
 {
+    HangWatchdog::start();
     testing::InitGoogleTest (&argc, argv);
     testing::AddGlobalTestEnvironment (new JuceTestEnvironment());
 #if TUVAK_HOSTED_PLUGIN && !JUCE_WINDOWS
