@@ -22,6 +22,9 @@ linux)
         echo "no mount namespace can be made here"
         exit 77
     fi
+    # These tests show no window: without a display neither the host's framework nor the
+    # plug-in's connects to one, as under Wine.
+    unset DISPLAY
     exec "${namespace[@]}" bash -c \
         'mount -t tmpfs -o mode=755 tuning-master /usr/local/lib && cp "$0" /usr/local/lib/libMTS.so && exec "$@"' \
         "$master" "$@"
