@@ -16,8 +16,8 @@
 // A test process that hangs would hold the whole run until the run's own time limit, and say
 // nothing of where. Once started, this waits TUVAK_TEST_HANG_SECONDS (600 by default; 0 turns it
 // off) on a thread of its own, then prints every thread's stack through gdb where gdb is at hand
-// and ends the process as failed. A process that ends in time ends the wait with it, also one
-// that hangs only while it exits.
+// and ends the process as failed. The wait ends only with the process, so it also covers a hang
+// while the process exits.
 namespace HangWatchdog
 {
 // To the standard error the process started with, which a test may have redirected since.
