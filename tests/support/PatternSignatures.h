@@ -53,36 +53,43 @@ struct PatternSignature
         return signature;
     }
 
-    // What a saved state tree holds, from its normalised values.
+    using PatternTracks = std::array<Track, KEPDrumAudioProcessor::numTracks>;
+
+    // What one pattern of a saved state tree (or a copied pattern) holds, from its normalised values.
+    static PatternTracks ofPatternTree (const juce::ValueTree& pattern)
+    {
+        PatternTracks tracks{};
+
+        for (int t = 0; t < KEPDrumAudioProcessor::numTracks; ++t)
+        {
+            const auto track = pattern.getChildWithName ("track" + juce::String (t + 1));
+            const auto plain = [&] (const juce::String& name, double span, double minimum)
+            { return static_cast<int> (std::lround (minimum + span * static_cast<double> (track[name]))); };
+            tracks[static_cast<size_t> (t)] = {plain ("mask" + juce::String (t + 1), 65535.0, 0.0),
+                                               plain ("trackspeed", 9.0, 1.0),
+                                               plain ("tracklength", 15.0, 1.0)};
+        }
+
+        return tracks;
+    }
+
+    // What a saved state tree holds.
     static PatternSignature ofTree (const juce::ValueTree& state)
     {
         PatternSignature signature;
         const auto misc = state.getChildWithName ("miscData");
 
         for (int p = 0; p < KEPDrumAudioProcessor::numPatterns; ++p)
-        {
-            const auto pattern = misc.getChildWithName ("pattern" + juce::String (p + 1));
-
-            for (int t = 0; t < KEPDrumAudioProcessor::numTracks; ++t)
-            {
-                const auto track = pattern.getChildWithName ("track" + juce::String (t + 1));
-                const auto plain = [&] (const juce::String& name, double span, double minimum) {
-                    return static_cast<int> (
-                        std::lround (minimum + span * static_cast<double> (track[name])));
-                };
-                signature.tracks[static_cast<size_t> (p)][static_cast<size_t> (t)] = {
-                    plain ("mask" + juce::String (t + 1), 65535.0, 0.0), plain ("trackspeed", 9.0, 1.0),
-                    plain ("tracklength", 15.0, 1.0)};
-            }
-        }
+            signature.tracks[static_cast<size_t> (p)] =
+                ofPatternTree (misc.getChildWithName ("pattern" + juce::String (p + 1)));
 
         return signature;
     }
 
     // The live "ACTIVE TRACK" values.
-    static std::array<Track, KEPDrumAudioProcessor::numTracks> live (KEPDrumAudioProcessor& processor)
+    static PatternTracks live (KEPDrumAudioProcessor& processor)
     {
-        std::array<Track, KEPDrumAudioProcessor::numTracks> result{};
+        PatternTracks result{};
         auto& state = processor.getParameterState();
 
         for (int t = 0; t < KEPDrumAudioProcessor::numTracks; ++t)

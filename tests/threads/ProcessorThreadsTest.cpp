@@ -96,17 +96,7 @@ protected:
     static bool isSomeSourcesPattern (const std::vector<Source>& sources, int pattern,
                                       const juce::ValueTree& copied)
     {
-        std::array<Signature::Track, numTracks> tracks{};
-
-        for (int t = 0; t < numTracks; ++t)
-        {
-            const auto track = copied.getChildWithName ("track" + juce::String (t + 1));
-            const auto plain = [&] (const juce::String& name, double span, double minimum)
-            { return static_cast<int> (std::lround (minimum + span * static_cast<double> (track[name]))); };
-            tracks[static_cast<size_t> (t)] = {plain ("mask" + juce::String (t + 1), 65535.0, 0.0),
-                                               plain ("trackspeed", 9.0, 1.0),
-                                               plain ("tracklength", 15.0, 1.0)};
-        }
+        const auto tracks = Signature::ofPatternTree (copied);
 
         for (const auto& source : sources)
             if (source.signature.tracks[static_cast<size_t> (pattern)] == tracks)
