@@ -17,8 +17,8 @@ void writeClickValue (juce::ParameterAttachment& attachment, const juce::RangedA
 // threads only later, and a click must not build on an older value.
 float currentValueOf (const juce::RangedAudioParameter& parameter);
 
-// True while the engine has the given pattern loaded, or has none loaded (after a paste or clear of the
-// loaded pattern) and "PATTERN" selects the given one, which the next block then loads from its holders: the
+// True while the engine has the given pattern loaded, or has none loaded (a new instance before its
+// first block) and "PATTERN" selects the given one, which that block then loads from its holders: the
 // only times a click may write that pattern's mask holder.
 std::function<bool()> whilePatternLoadedOrNext (const std::atomic<int>& currentPatternIndex,
                                                 const std::atomic<float>& patternValue, int pattern);
