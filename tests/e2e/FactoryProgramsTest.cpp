@@ -17,11 +17,6 @@ bool hasVst3Root (int program)
     return program == 2 || program == 3 || program == 5; // Antimatter, Blank Slate, Chance
 }
 
-juce::ValueTree pluginStateSavedByHost (juce::AudioPluginInstance& instance)
-{
-    return PluginHost::componentState (instance);
-}
-
 juce::var savedParameter (const juce::ValueTree& state, const juce::String& id)
 {
     return state.getChildWithProperty ("id", id).getProperty ("value");
@@ -49,19 +44,19 @@ TEST (FactoryPrograms, HostListsTheTwentySevenPrograms)
     // A new instance sounds like "VA808" and shows it as its program.
     EXPECT_EQ (instance->getCurrentProgram(), va808);
     EXPECT_EQ (instance->getProgramName (instance->getCurrentProgram()), "VA808");
-    EXPECT_EQ (pluginStateSavedByHost (*instance).getType().toString(), "Parameters");
+    EXPECT_EQ (PluginHost::componentState (*instance).getType().toString(), "Parameters");
 }
 
 TEST (FactoryPrograms, HostProgramChangesLoadEachProgram)
 {
     auto instance = PluginHost::createInstance();
     ASSERT_NE (instance, nullptr);
-    const auto asCreated = pluginStateSavedByHost (*instance);
+    const auto asCreated = PluginHost::componentState (*instance);
     ASSERT_TRUE (asCreated.isValid());
 
     // Choosing the program the host already shows loads nothing.
     instance->setCurrentProgram (va808);
-    EXPECT_TRUE (pluginStateSavedByHost (*instance).isEquivalentTo (asCreated));
+    EXPECT_TRUE (PluginHost::componentState (*instance).isEquivalentTo (asCreated));
 
     auto previous = asCreated;
 
@@ -73,7 +68,7 @@ TEST (FactoryPrograms, HostProgramChangesLoadEachProgram)
         instance->setCurrentProgram (i);
         EXPECT_EQ (instance->getCurrentProgram(), i);
 
-        const auto state = pluginStateSavedByHost (*instance);
+        const auto state = PluginHost::componentState (*instance);
         ASSERT_TRUE (state.isValid()) << instance->getProgramName (i);
         EXPECT_EQ (state.getType().toString(), hasVst3Root (i) ? "VST3" : "Parameters")
             << instance->getProgramName (i);
@@ -84,7 +79,7 @@ TEST (FactoryPrograms, HostProgramChangesLoadEachProgram)
 
     // The state every new instance starts with is program 13's.
     instance->setCurrentProgram (va808);
-    const auto chosen = pluginStateSavedByHost (*instance);
+    const auto chosen = PluginHost::componentState (*instance);
 
     for (const char* id : {"VOICE1 FREQUENCY START", "VOICE2 ALGO", "VOICE4 RELEASE2", "ACTIVE TRACK 1 MASK"})
         EXPECT_NEAR (static_cast<double> (savedParameter (chosen, id)),
@@ -94,25 +89,6 @@ TEST (FactoryPrograms, HostProgramChangesLoadEachProgram)
 
 namespace
 {
-// What choosing a program must give: what a host shows and what the plug-in holds once it has
-// restored that program's own compiled state, as from a project that holds it alone.
-struct ProgramValues
-{
-    std::vector<float> host;
-    juce::ValueTree state;
-};
-
-ProgramValues valuesRestoredFrom (const juce::MemoryBlock& bytes)
-{
-    auto instance = PluginHost::createInstance();
-
-    if (instance == nullptr)
-        return {};
-
-    PluginHost::restoreComponentState (*instance, bytes);
-    return {PluginHost::hostValues (*instance), PluginHost::componentState (*instance)};
-}
-
 void expectHostShows (juce::AudioPluginInstance& instance, const std::vector<float>& expected,
                       const juce::String& what)
 {
@@ -147,16 +123,18 @@ TEST (FactoryPrograms, EveryProgramChangeLeavesExactlyTheLastProgram)
 
         const int last = programs.back();
         EXPECT_EQ (instance->getCurrentProgram(), last) << what;
-        const auto expected = valuesRestoredFrom (
+        // What choosing it must give: what a host shows and what the plug-in holds once it has
+        // restored that program's own compiled state, as from a project that holds it alone.
+        const auto expected = PluginHost::restoredFrom (
             PluginHost::programStream (instance->getProgramName (last).replaceCharacter (' ', '_')));
-        expectHostShows (*instance, expected.host, what);
+        expectHostShows (*instance, expected.hostValues, what);
         PluginHost::expectSameParameters (PluginHost::componentState (*instance), expected.state, what);
 
         // And so they stay once blocks run.
         ScriptedPlayHead head (120.0, 0.0, true);
         BlockRenderer renderer (*instance, head);
         renderer.render (4096);
-        expectHostShows (*instance, expected.host, what + ", after blocks");
+        expectHostShows (*instance, expected.hostValues, what + ", after blocks");
         PluginHost::expectSameParameters (PluginHost::componentState (*instance), expected.state,
                                           what + ", after blocks");
     }

@@ -179,7 +179,7 @@ bool PluginHost::waitUntilHostShows (juce::AudioPluginInstance& instance, const 
         });
 }
 
-std::vector<float> PluginHost::hostValuesRestoredFrom (const juce::MemoryBlock& bytes)
+PluginHost::Restored PluginHost::restoredFrom (const juce::MemoryBlock& bytes)
 {
     auto instance = createInstance();
 
@@ -187,5 +187,5 @@ std::vector<float> PluginHost::hostValuesRestoredFrom (const juce::MemoryBlock& 
         return {};
 
     restoreComponentState (*instance, bytes);
-    return hostValues (*instance);
+    return {hostValues (*instance), componentState (*instance)};
 }

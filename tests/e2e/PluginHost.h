@@ -52,9 +52,15 @@ public:
     // own message thread; false when it never does.
     static bool waitUntilHostShows (juce::AudioPluginInstance& instance, const std::vector<float>& expected);
 
-    // What a host shows once a new instance has restored these component bytes, as from a project
-    // that holds them alone.
-    static std::vector<float> hostValuesRestoredFrom (const juce::MemoryBlock& bytes);
+    // What a host shows, and the plug-in's state, once a new instance has restored these component
+    // bytes, as from a project that holds them alone.
+    struct Restored
+    {
+        std::vector<float> hostValues;
+        juce::ValueTree state;
+    };
+
+    static Restored restoredFrom (const juce::MemoryBlock& bytes);
 
     // Every saved parameter of `expected` has its value in `state`; plain values pass through the
     // ranges' float mapping, so they may differ by a hair.

@@ -73,7 +73,7 @@ TEST (PluginState, EditsMadeWhileNoBlockRunsStandThroughAReopen)
                                     static_cast<int> (patternThreeSelected.getSize()));
         return PluginHost::hostValues (*shown);
     }();
-    const auto shownAfterProgram = PluginHost::hostValuesRestoredFrom (PluginHost::programStream ("Heist"));
+    const auto shownAfterProgram = PluginHost::restoredFrom (PluginHost::programStream ("Heist")).hostValues;
 
     struct Case
     {
@@ -149,7 +149,7 @@ TEST (PluginState, RestoreAfterAProgramChangeKeepsItsEdits)
     ASSERT_NE (editor, nullptr);
     editor->setCurrentProgram (heist);
     ASSERT_TRUE (PluginHost::waitUntilHostShows (
-        *editor, PluginHost::hostValuesRestoredFrom (PluginHost::programStream ("Heist"))));
+        *editor, PluginHost::restoredFrom (PluginHost::programStream ("Heist")).hostValues));
     pumpFor (100); // the host's own hand-over of what it was told, before the user edits
     {
         BlockRenderer renderer (*editor, head, sampleRate, blockSize);
